@@ -1,0 +1,89 @@
+#include "base/stream.h"
+
+#include "base/errors.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace vis {
+
+size_t TSpanStream::Read(void *dst, size_t n) {
+  const size_t left = pos_ < Size() ? static_cast<size_t>(Size() - pos_) : 0;
+  n = std::min(n, left);
+  if (n)
+    std::memcpy(dst, data_.data() + pos_, n);
+  pos_ += static_cast<int64_t>(n);
+  return n;
+}
+
+void TSpanStream::Seek(int64_t position) {
+  if (position < 0)
+    throw TReadError("Stream seek error.");
+  pos_ = position;
+}
+
+size_t TMemoryStream::Read(void *dst, size_t n) {
+  const size_t left = pos_ < Size() ? static_cast<size_t>(Size() - pos_) : 0;
+  n = std::min(n, left);
+  if (n)
+    std::memcpy(dst, data_.data() + pos_, n);
+  pos_ += static_cast<int64_t>(n);
+  return n;
+}
+
+void TMemoryStream::Seek(int64_t position) {
+  if (position < 0)
+    throw TReadError("Stream seek error.");
+  pos_ = position;
+}
+
+void TMemoryStream::Write(const void *src, size_t n) {
+  const size_t end = static_cast<size_t>(pos_) + n;
+  if (end > data_.size())
+    data_.resize(end);
+  if (n)
+    std::memcpy(data_.data() + pos_, src, n);
+  pos_ = static_cast<int64_t>(end);
+}
+
+TFileStream::TFileStream(const std::string &path) {
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_)
+    throw TFileError("Cannot open " + path + ": " + std::strerror(errno));
+  if (std::fseek(file_, 0, SEEK_END) != 0) {
+    std::fclose(file_);
+    throw TFileError("Cannot seek in " + path);
+  }
+  size_ = ftello(file_);
+  std::fseek(file_, 0, SEEK_SET);
+}
+
+TFileStream::~TFileStream() {
+  if (file_)
+    std::fclose(file_);
+}
+
+size_t TFileStream::Read(void *dst, size_t n) {
+  if (pos_ >= size_)
+    return 0;
+  const size_t got = std::fread(dst, 1, n, file_);
+  pos_ += static_cast<int64_t>(got);
+  return got;
+}
+
+void TFileStream::Seek(int64_t position) {
+  if (position < 0 || fseeko(file_, position, SEEK_SET) != 0)
+    throw TReadError("Stream seek error.");
+  pos_ = position;
+}
+
+std::vector<uint8_t> ReadWholeFile(const std::string &path) {
+  TFileStream f(path);
+  std::vector<uint8_t> data(static_cast<size_t>(f.Size()));
+  if (f.Read(data.data(), data.size()) != data.size())
+    throw TFileError("Cannot read " + path);
+  return data;
+}
+
+} // namespace vis

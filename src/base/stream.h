@@ -1,0 +1,76 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vis {
+
+// A seekable byte stream, the one shape every record reader works on.
+class TStream {
+public:
+  virtual ~TStream() = default;
+  // Reads up to n bytes; returns how many were read (0 at the end).
+  virtual size_t Read(void *dst, size_t n) = 0;
+  virtual void Seek(int64_t position) = 0;
+  virtual int64_t Position() const = 0;
+  virtual int64_t Size() const = 0;
+  int64_t Remaining() const { return Size() > Position() ? Size() - Position() : 0; }
+};
+
+// A read-only view over bytes that someone else owns.
+class TSpanStream : public TStream {
+public:
+  explicit TSpanStream(std::span<const uint8_t> data) : data_(data) {}
+  size_t Read(void *dst, size_t n) override;
+  void Seek(int64_t position) override;
+  int64_t Position() const override { return pos_; }
+  int64_t Size() const override { return static_cast<int64_t>(data_.size()); }
+
+private:
+  std::span<const uint8_t> data_;
+  int64_t pos_ = 0;
+};
+
+// A growable in-memory stream.
+class TMemoryStream : public TStream {
+public:
+  TMemoryStream() = default;
+  explicit TMemoryStream(std::vector<uint8_t> data) : data_(std::move(data)) {}
+  size_t Read(void *dst, size_t n) override;
+  void Seek(int64_t position) override;
+  int64_t Position() const override { return pos_; }
+  int64_t Size() const override { return static_cast<int64_t>(data_.size()); }
+  void Write(const void *src, size_t n);
+  const std::vector<uint8_t> &Data() const { return data_; }
+  std::vector<uint8_t> &Data() { return data_; }
+
+private:
+  std::vector<uint8_t> data_;
+  int64_t pos_ = 0;
+};
+
+// A read-only file. Throws TFileError when the file cannot be opened.
+class TFileStream : public TStream {
+public:
+  explicit TFileStream(const std::string &path);
+  ~TFileStream() override;
+  TFileStream(const TFileStream &) = delete;
+  TFileStream &operator=(const TFileStream &) = delete;
+  size_t Read(void *dst, size_t n) override;
+  void Seek(int64_t position) override;
+  int64_t Position() const override { return pos_; }
+  int64_t Size() const override { return size_; }
+
+private:
+  std::FILE *file_ = nullptr;
+  int64_t pos_ = 0;
+  int64_t size_ = 0;
+};
+
+// Reads a whole file; throws TFileError.
+std::vector<uint8_t> ReadWholeFile(const std::string &path);
+
+} // namespace vis
