@@ -1,0 +1,48 @@
+#include "host/free_resources.h"
+
+#include <chrono>
+
+namespace vis {
+
+namespace {
+struct ProbeState {
+  std::function<int32_t()> probe = [] { return 100; };
+  std::function<uint32_t()> clock = [] {
+    using namespace std::chrono;
+    return static_cast<uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  };
+  bool measured = false;
+  int32_t value = 100;
+  uint32_t at = 0;
+  int reuses = 0;
+};
+ProbeState &State() {
+  static ProbeState s;
+  return s;
+}
+} // namespace
+
+int32_t FreeResourcesPercent() {
+  auto &s = State();
+  const uint32_t now = s.clock();
+  if (s.measured && s.reuses < 4 && now - s.at <= 200) {
+    ++s.reuses;
+    return s.value;
+  }
+  s.value = s.probe();
+  s.at = now;
+  s.reuses = 0;
+  s.measured = true;
+  return s.value;
+}
+
+void SetFreeResourcesProbe(std::function<int32_t()> probe, std::function<uint32_t()> clockMs) {
+  auto &s = State();
+  s.probe = std::move(probe);
+  if (clockMs)
+    s.clock = std::move(clockMs);
+  s.measured = false;
+}
+
+} // namespace vis

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+namespace vis {
+
+// Percentage of the system's free resource heaps, 100 where the system has no such
+// limit. A measurement is reused for the next four calls within 200 ms.
+int32_t FreeResourcesPercent();
+
+// The measurement behind it (a port or a test may supply one) and the clock it uses.
+void SetFreeResourcesProbe(std::function<int32_t()> probe, std::function<uint32_t()> clockMs);
+
+} // namespace vis
