@@ -1,6 +1,7 @@
 #include "scenefile/container.h"
 #include "tool/cmd_check.h"
 #include "tool/cmd_info.h"
+#include "tool/cmd_pack.h"
 #include "tool/tool_common.h"
 
 #include <CLI/CLI.hpp>
@@ -20,6 +21,7 @@ int Run(int argc, char **argv) {
   int exitCode = kExitOk;
   AddCheckCommand(app, exitCode);
   AddInfoCommand(app, exitCode);
+  AddPackCommand(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp &e) {
