@@ -27,11 +27,6 @@ int32_t Extent(int32_t v) {
   return std::clamp(v, -(1 << 24), 1 << 24);
 }
 
-void Order(int32_t &a, int32_t &b) {
-  if (a > b)
-    std::swap(a, b);
-}
-
 // Puts the canvas's brush colour back when a drawing step ends.
 class TBrushKeeper {
 public:
@@ -121,30 +116,6 @@ void SweepLine(TCanvas &c, TSweep sweep, int32_t f, int32_t q, int32_t w, int32_
 
 } // namespace
 
-TClipRegion RectRegion(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  Order(left, right);
-  Order(top, bottom);
-  return TClipRegion{TClipKind::Rect, TRect{left, top, right, bottom}, 0, 0};
-}
-
-TClipRegion RoundRectRegion(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                            int32_t cornerW, int32_t cornerH) {
-  Order(left, right);
-  Order(top, bottom);
-  const int64_t cw = std::min<int64_t>(std::abs(static_cast<int64_t>(cornerW)),
-                                       static_cast<int64_t>(right) - left);
-  const int64_t ch = std::min<int64_t>(std::abs(static_cast<int64_t>(cornerH)),
-                                       static_cast<int64_t>(bottom) - top);
-  return TClipRegion{TClipKind::RoundRect, TRect{left, top, right, bottom},
-                     static_cast<int32_t>(cw), static_cast<int32_t>(ch)};
-}
-
-TClipRegion EllipseRegion(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  Order(left, right);
-  Order(top, bottom);
-  return TClipRegion{TClipKind::Ellipse, TRect{left, top, right, bottom}, 0, 0};
-}
-
 void FillGradient(TBitmap &Picture, int32_t Style, int32_t Angle, TColor ColorStart,
                   TColor ColorEnd, const std::optional<TClipRegion> &Region) {
   TCanvas &c = Picture.Canvas();
@@ -216,19 +187,19 @@ void DrawShape(TBitmap &Picture, const TShapeParams &p) {
           c.Polygon(ring);
         } else if (p.BevelStyle == 1) {
           FillGradient(Picture, p.GradientStyle, p.GradientAngle, p.BevelLightColor,
-                       p.BevelShadowColor, RectRegion(cw, cw, w - cw, h - cw));
+                       p.BevelShadowColor, TClipRegion::Rect({cw, cw, w - cw, h - cw}));
         }
       }
-      inner = RectRegion(m, m, w - m, h - m);
+      inner = TClipRegion::Rect({m, m, w - m, h - m});
     } else if (p.Kind == 4) {
       {
         TBrushKeeper keep(c);
-        c.SelectClip(RoundRectRegion(0, 0, w + 1, h + 1, k, k));
+        c.SelectClip(TClipRegion::RoundRect({0, 0, w + 1, h + 1}, k, k));
         c.BrushColor = p.BorderColor;
         c.FillRect(TRect{0, 0, w, h});
       }
       const TClipRegion ring =
-          RoundRectRegion(cw, cw, w - cw + 1, h - cw + 1, k - 2 * cw, k - 2 * cw);
+          TClipRegion::RoundRect({cw, cw, w - cw + 1, h - cw + 1}, k - 2 * cw, k - 2 * cw);
       if (d > 0) {
         TBrushKeeper keep(c);
         if (p.BevelStyle == 0) {
@@ -247,20 +218,20 @@ void DrawShape(TBitmap &Picture, const TShapeParams &p) {
                        p.BevelShadowColor, ring);
         }
       }
-      inner = RoundRectRegion(m, m, w - m + 1, h - m + 1, k - d - 2 * cw, k - d - 2 * cw);
+      inner = TClipRegion::RoundRect({m, m, w - m + 1, h - m + 1}, k - d - 2 * cw, k - d - 2 * cw);
     } else if (p.Kind == 5) {
       {
         TBrushKeeper keep(c);
-        c.SelectClip(EllipseRegion(0, 0, w, h));
+        c.SelectClip(TClipRegion::Ellipse({0, 0, w, h}));
         c.BrushColor = p.BorderColor;
         c.FillRect(TRect{0, 0, w, h});
       }
       {
         TBrushKeeper keep(c);
         FillGradient(Picture, p.GradientStyle, p.GradientAngle, p.BevelLightColor,
-                     p.BevelShadowColor, EllipseRegion(cw, cw, w - cw, h - cw));
+                     p.BevelShadowColor, TClipRegion::Ellipse({cw, cw, w - cw, h - cw}));
       }
-      inner = EllipseRegion(m, m, w - m, h - m);
+      inner = TClipRegion::Ellipse({m, m, w - m, h - m});
     }
 
     TBrushKeeper keep(c);

@@ -27,13 +27,6 @@ struct TShapeParams {
   int32_t CornerSize = 0; // <= 0: square corners
 };
 
-// Region constructors with the window system's normalisation: swapped edges are put in
-// order and corner sizes are taken as magnitudes no larger than the region.
-TClipRegion RectRegion(int32_t left, int32_t top, int32_t right, int32_t bottom);
-TClipRegion RoundRectRegion(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                            int32_t cornerW, int32_t cornerH);
-TClipRegion EllipseRegion(int32_t left, int32_t top, int32_t right, int32_t bottom);
-
 // Paints a border, a bevel ring and an inner gradient into Picture at its current size; the
 // caller has filled Picture with the background colour. Exceptions are swallowed. The inner
 // region stays selected as Picture's clip region afterwards.

@@ -151,6 +151,12 @@ std::u32string DecodeAnsi(std::string_view text, uint8_t charset) {
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
   }
+  // Code pages with combining marks hold the last character back until flushed.
+  char *dst = reinterpret_cast<char *>(buf.data());
+  size_t room = buf.size();
+  iconv(cd, nullptr, nullptr, &dst, &room);
+  for (size_t i = 0; i + 4 <= buf.size() - room; i += 4)
+    out.push_back(Utf32Le(buf.data() + i));
   iconv_close(cd);
   return out;
 }
