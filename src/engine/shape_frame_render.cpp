@@ -11,7 +11,7 @@ namespace vis {
 namespace {
 
 void FillBack(TBitmap &Picture, const TShapeFrameParams &f) {
-  if (f.Width > kMaxRenderedSide || f.Height > kMaxRenderedSide)
+  if (!FitsRenderLimits(f.Width, f.Height))
     throw TReadError("shape frame too large");
   TCanvas &c = Picture.Canvas();
   c.BrushColor = f.ShapeBackColor;

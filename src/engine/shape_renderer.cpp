@@ -260,7 +260,7 @@ void DrawLine(TBitmap &Picture, TPoint Start, TPoint End, TColor Color, int32_t 
       std::max<int64_t>(std::llabs(static_cast<int64_t>(Start.X) - End.X) + pen, pen + 1);
   const int64_t h =
       std::max<int64_t>(std::llabs(static_cast<int64_t>(Start.Y) - End.Y) + pen, pen + 1);
-  if (w > kMaxRenderedSide || h > kMaxRenderedSide)
+  if (!FitsRenderLimits(w, h))
     throw TReadError("line frame too large");
 
   // A resized platform picture starts out in the brush colour; its old part is kept.

@@ -15,7 +15,7 @@ namespace {
 
 // Sizes Picture and fills it with the back colour; refuses absurd sizes from damaged scenes.
 void Prepare(TBitmap &Picture, int64_t w, int64_t h, TColor back) {
-  if (w > kMaxRenderedSide || h > kMaxRenderedSide)
+  if (!FitsRenderLimits(w, h))
     throw TReadError("text frame too large");
   Picture.SetSize(static_cast<int32_t>(std::max<int64_t>(w, 0)),
                   static_cast<int32_t>(std::max<int64_t>(h, 0)));

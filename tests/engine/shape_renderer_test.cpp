@@ -187,11 +187,17 @@ TEST(Shape, SquareGradientBevelRing) {
   EXPECT_EQ(At(*bm, 20, 15), kGreen);
 }
 
-TEST(Shape, RoundedRectangleRingAndInnerRoundings) {
+// Bevel style 0 paints the ring in two tones, style 1 as a gradient from light to shadow.
+class RoundedShape : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(RoundedShape, RingAndInnerRoundings) {
+  const int32_t style = GetParam();
   const int32_t w = 60, h = 50, k = 20, c = 4, d = 3, m = c + d;
   auto bm = Filled(w, h, kBlue);
-  DrawShape(*bm, Shape(4, c, d, 0, k));
-  SaveForReview(*bm, "shape_rounded_bevel");
+  TShapeParams p = Shape(4, c, d, style, k);
+  p.GradientAngle = 135;
+  DrawShape(*bm, p);
+  SaveForReview(*bm, "shape_rounded_bevel" + std::to_string(style));
 
   const TClipRegion &inner = bm->Canvas().Clip();
   EXPECT_EQ(inner.Kind, TClipKind::RoundRect);
@@ -210,16 +216,22 @@ TEST(Shape, RoundedRectangleRingAndInnerRoundings) {
       if (At(*core, x, y) == kWhite)
         ASSERT_EQ(got, kGreen) << x << "," << y;
       else if (At(*ring, x, y) == kWhite)
-        ASSERT_TRUE(got == kWhite || got == kGrey) << x << "," << y;
+        ASSERT_TRUE(style == 0 ? got == kWhite || got == kGrey
+                               : got.R() == got.G() && got.G() == got.B() && got.R() >= 0x80)
+            << x << "," << y;
       else if (At(*outer, x, y) == kWhite)
         ASSERT_EQ(got, kRed) << x << "," << y;
       else
         ASSERT_EQ(got, kBlue) << x << "," << y;
     }
-  // Upper left of the ring is light, lower right is shadow.
-  EXPECT_EQ(At(*bm, c + 1, h / 2 - 10), kWhite);
-  EXPECT_EQ(At(*bm, w - c - 2, h / 2 + 10), kGrey);
+  if (style == 0) {
+    // Upper left of the ring is light, lower right is shadow.
+    EXPECT_EQ(At(*bm, c + 1, h / 2 - 10), kWhite);
+    EXPECT_EQ(At(*bm, w - c - 2, h / 2 + 10), kGrey);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(BevelStyles, RoundedShape, ::testing::Values(0, 1));
 
 TEST(Shape, EllipseCornersKeepTheBackColour) {
   const int32_t w = 60, h = 40;

@@ -71,8 +71,20 @@ struct TFace {
 
 struct TMetrics {
   int32_t Ascent = 0, Descent = 0;
+  int64_t Ppem = 0;
   double Scale = 0; // pixels per font unit
 };
+
+// A rendered glyph: its advance and its ink, one byte per pixel.
+struct TGlyph {
+  int32_t Advance = 0;
+  int32_t Left = 0, Top = 0; // ink origin from the pen position, top above the baseline
+  int32_t Width = 0, Rows = 0;
+  std::vector<uint8_t> Ink;
+};
+
+// Text is drawn many times over for an extrusion; glyphs are rendered once.
+constexpr size_t kGlyphCacheLimit = 8192;
 
 } // namespace
 
@@ -166,6 +178,7 @@ struct TFreeTypeTextRasterizer::TImpl {
   FcConfig *Config = nullptr;
   std::map<std::pair<std::string, int>, FT_Face> Files;
   std::map<std::tuple<std::string, uint8_t, uint8_t>, TFace> Resolved;
+  std::map<std::tuple<FT_Face, int64_t, FT_UInt, bool, bool>, TGlyph> Glyphs;
 
   ~TImpl() {
     for (auto &[key, face] : Files)
@@ -279,6 +292,7 @@ struct TFreeTypeTextRasterizer::TImpl {
     else if (face->num_fixed_sizes > 0)
       FT_Select_Size(face, 0);
     TMetrics m;
+    m.Ppem = ppem;
     m.Scale = ppem / upem;
     if (height > 0 && FT_IS_SCALABLE(face)) {
       // A cell height keeps the requested height exactly.
@@ -304,18 +318,42 @@ struct TFreeTypeTextRasterizer::TImpl {
     return FT_Get_Char_Index(face, ch);
   }
 
-  // Loads one glyph as a hinted monochrome bitmap; false when it has none.
-  bool Load(const TFace &f, FT_UInt glyph) {
-    if (FT_Load_Glyph(f.Face, glyph, FT_LOAD_TARGET_MONO) != 0)
-      return false;
+  // One glyph as a hinted monochrome bitmap at the face's current size; a glyph that
+  // cannot be rendered has no ink and no advance.
+  const TGlyph &Glyph(const TFace &f, const TMetrics &m, FT_UInt index) {
+    const auto key = std::make_tuple(f.Face, m.Ppem, index, f.SynthBold, f.SynthItalic);
+    if (auto it = Glyphs.find(key); it != Glyphs.end())
+      return it->second;
+    if (Glyphs.size() >= kGlyphCacheLimit)
+      Glyphs.clear();
+    TGlyph g;
     FT_GlyphSlot slot = f.Face->glyph;
-    if (f.SynthItalic)
-      FT_GlyphSlot_Oblique(slot);
-    if (f.SynthBold)
-      FT_GlyphSlot_Embolden(slot);
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0)
-      return false;
-    return true;
+    bool ok = FT_Load_Glyph(f.Face, index, FT_LOAD_TARGET_MONO) == 0;
+    if (ok) {
+      if (f.SynthItalic)
+        FT_GlyphSlot_Oblique(slot);
+      if (f.SynthBold)
+        FT_GlyphSlot_Embolden(slot);
+      ok =
+          slot->format == FT_GLYPH_FORMAT_BITMAP || FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) == 0;
+    }
+    if (ok) {
+      const FT_Bitmap &bm = slot->bitmap;
+      g.Advance = static_cast<int32_t>((slot->advance.x + 32) >> 6);
+      g.Left = slot->bitmap_left;
+      g.Top = slot->bitmap_top;
+      g.Width = static_cast<int32_t>(bm.width);
+      g.Rows = static_cast<int32_t>(bm.rows);
+      g.Ink.resize(static_cast<size_t>(g.Width) * g.Rows);
+      for (int32_t row = 0; row < g.Rows; ++row) {
+        const unsigned char *bits = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
+        for (int32_t col = 0; col < g.Width; ++col)
+          g.Ink[static_cast<size_t>(row) * g.Width + col] =
+              bm.pixel_mode == FT_PIXEL_MODE_MONO ? (bits[col >> 3] & (0x80 >> (col & 7))) != 0
+                                                  : bits[col] >= 128;
+      }
+    }
+    return Glyphs.emplace(key, std::move(g)).first->second;
   }
 };
 
@@ -338,8 +376,7 @@ TTextExtent TFreeTypeTextRasterizer::TextExtent(const TFontSpec &font, std::stri
   const TMetrics m = impl_->Size(f, font.Height);
   int64_t width = 0;
   for (char32_t ch : DecodeAnsi(text, font.Charset))
-    if (impl_->Load(f, impl_->GlyphIndex(f, ch, font.Charset == 2)))
-      width += (f.Face->glyph->advance.x + 32) >> 6;
+    width += impl_->Glyph(f, m, impl_->GlyphIndex(f, ch, font.Charset == 2)).Advance;
   return {static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX)), m.Ascent + m.Descent};
 }
 
@@ -356,22 +393,13 @@ void TFreeTypeTextRasterizer::DrawText(TBitmap &Target, int32_t x, int32_t y, co
 
   int64_t pen = x;
   for (char32_t ch : DecodeAnsi(text, font.Charset)) {
-    if (!impl_->Load(f, impl_->GlyphIndex(f, ch, font.Charset == 2)))
-      continue;
-    const FT_GlyphSlot slot = f.Face->glyph;
-    const FT_Bitmap &bm = slot->bitmap;
-    const int64_t left = pen + slot->bitmap_left, top = baseline - slot->bitmap_top;
-    for (unsigned row = 0; row < bm.rows; ++row) {
-      const unsigned char *bits = bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch;
-      for (unsigned col = 0; col < bm.width; ++col) {
-        const bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO
-                            ? (bits[col >> 3] & (0x80 >> (col & 7))) != 0
-                            : bits[col] >= 128;
-        if (on)
+    const TGlyph &g = impl_->Glyph(f, m, impl_->GlyphIndex(f, ch, font.Charset == 2));
+    const int64_t left = pen + g.Left, top = baseline - g.Top;
+    for (int32_t row = 0; row < g.Rows; ++row)
+      for (int32_t col = 0; col < g.Width; ++col)
+        if (g.Ink[static_cast<size_t>(row) * g.Width + col])
           plot(left + col, top + row);
-      }
-    }
-    pen += (slot->advance.x + 32) >> 6;
+    pen += g.Advance;
   }
 
   // Underline and strike-out run under the whole advance of the text.
