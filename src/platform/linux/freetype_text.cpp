@@ -263,8 +263,8 @@ struct TFreeTypeTextRasterizer::TImpl {
           font.Name.empty() ? (pitch == 2 ? "monospace" : "sans-serif") : font.Name;
       found = Match(generic, bold, italic, pitch, true, face);
     }
-    if (!found)
-      throw std::runtime_error("no font found for \"" + font.Name + "\"");
+    if (!found) // a system without fonts: text takes no room and shows nothing
+      return Resolved.emplace(key, TFace{}).first->second;
     face.Symbol = std::any_of(face.Face->charmaps, face.Face->charmaps + face.Face->num_charmaps,
                               [](FT_CharMap m) { return m->encoding == FT_ENCODING_MS_SYMBOL; });
     return Resolved.emplace(key, face).first->second;
@@ -373,6 +373,8 @@ std::string TFreeTypeTextRasterizer::ResolvedFamily(const TFontSpec &font) {
 
 TTextExtent TFreeTypeTextRasterizer::TextExtent(const TFontSpec &font, std::string_view text) {
   const TFace &f = impl_->Resolve(font);
+  if (!f.Face)
+    return {};
   const TMetrics m = impl_->Size(f, font.Height);
   int64_t width = 0;
   for (char32_t ch : DecodeAnsi(text, font.Charset))
@@ -383,6 +385,8 @@ TTextExtent TFreeTypeTextRasterizer::TextExtent(const TFontSpec &font, std::stri
 void TFreeTypeTextRasterizer::DrawText(TBitmap &Target, int32_t x, int32_t y, const TFontSpec &font,
                                        std::string_view text, TColor Color) {
   const TFace &f = impl_->Resolve(font);
+  if (!f.Face)
+    return;
   const TMetrics m = impl_->Size(f, font.Height);
   const uint32_t pixel = ToPixel(Color);
   const int64_t baseline = static_cast<int64_t>(y) + m.Ascent;
