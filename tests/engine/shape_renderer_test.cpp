@@ -382,6 +382,20 @@ TEST(RenderShape, ImageCopiesThePicture) {
   EXPECT_EQ(At(image, 15, 10), kGreen);
 }
 
+TEST(RenderShape, WorksWithPicturesReleasedBetweenUses) {
+  const bool was = ResourceScheme::ToolhelpAvailable;
+  ResourceScheme::ToolhelpAvailable = true;
+  TShapeFrameParams f = EllipseFrame();
+  f.KeyColor = kGreen;
+  TMinGDIBitmap picture, image;
+  TKeyPixel key{-1, -1, true};
+  RenderShape(f, picture, image, false, key);
+  image.Restore();
+  ResourceScheme::ToolhelpAvailable = was;
+  ASSERT_EQ(image.Width(), 30);
+  EXPECT_EQ(At(image, key.TransparentX, key.TransparentY), kGreen);
+}
+
 TEST(RenderShape, OtherKindsDoNothing) {
   TShapeFrameParams f = EllipseFrame();
   f.Kind = 6;
