@@ -47,7 +47,7 @@ TExtrudeSigns ExtrudeSigns(int32_t angle) {
 TPoint ExtrudeOffset(int32_t angle, int32_t i) {
   const int32_t a = NormalisedAngle(angle);
   const TExtrudeSigns sign = ExtrudeSigns(a);
-  // Extended precision, as the original arithmetic had; tan 0 = 0 makes 1/t^2 infinite,
+  // Extended precision, as the scenes were made with; tan 0 = 0 makes 1/t^2 infinite,
   // which gives the intended vertical offset of 0.
   const long double t =
       std::tan(static_cast<long double>(a) * std::numbers::pi_v<long double> / 180);
