@@ -55,10 +55,14 @@ Coverage Cover(const TBitmap &b) {
   return c;
 }
 
-// Writes a picture for looking at; tests do not depend on it.
+// Writes a picture, and a copy enlarged 6 times, for looking at; tests do not depend on it.
 void Keep(const TBitmap &b, const std::string &name) {
   std::filesystem::create_directories(TEST_OUTPUT_DIR);
   SavePng(b, std::string(TEST_OUTPUT_DIR) + "/" + name + ".png");
+  TBitmap big;
+  big.SetSize(b.Width() * 6, b.Height() * 6);
+  big.Canvas().StretchDraw({0, 0, big.Width(), big.Height()}, b);
+  SavePng(big, std::string(TEST_OUTPUT_DIR) + "/" + name + "_x6.png");
 }
 
 // ---- filled rectangles inside clip regions ------------------------------------------------
@@ -591,9 +595,9 @@ TEST(CanvasPicture, Composite) {
   cv.BrushColor = TColor::FromRgb(200, 60, 60);
   cv.FillRect({0, 0, 160, 100});
   cv.SelectClip(TClipRegion::Ellipse({85, 5, 155, 55}));
-  for (int32_t f = 0; f < 70; ++f) { // a gradient of lines, clipped to the ellipse
+  for (int32_t f = 0; f < 90; ++f) { // a gradient of lines, clipped to the ellipse
     cv.PenColor =
-        TColor::FromRgb(static_cast<uint8_t>(f * 3), 100, static_cast<uint8_t>(250 - f * 3));
+        TColor::FromRgb(static_cast<uint8_t>(f * 2), 100, static_cast<uint8_t>(250 - f * 2));
     cv.MoveTo(85 + f, 4);
     cv.LineTo(85 + f - 20, 56);
   }
