@@ -87,8 +87,12 @@ struct Area {
   int32_t x0, y0, x1, y1;
 };
 Area Clip(const TGifSubImage &s, int32_t w, int32_t h) {
-  return {std::max(s.Left, 0), std::max(s.Top, 0), std::min(s.Left + s.Width, w),
-          std::min(s.Top + s.Height, h)};
+  Area a{std::max(s.Left, 0), std::max(s.Top, 0), std::min(s.Left + s.Width, w),
+         std::min(s.Top + s.Height, h)};
+  // A sub-image wholly outside the picture covers nothing.
+  a.x1 = std::max(a.x1, a.x0);
+  a.y1 = std::max(a.y1, a.y0);
+  return a;
 }
 
 } // namespace

@@ -82,6 +82,9 @@ Bytes EncodeGif(int sw, int sh, const std::vector<uint32_t> &global,
                                     f.indices.begin() + (y + 1) * f.width);
       EXPECT_EQ(EGifPutLine(gif, row.data(), f.width), GIF_OK);
     }
+    // The encoder keeps a copy of each local table and drops it unfreed at the next one.
+    GifFreeMapObject(gif->Image.ColorMap);
+    gif->Image.ColorMap = nullptr;
   }
   EGifCloseFile(gif, &err);
   return out;
@@ -319,6 +322,30 @@ TEST_P(GifRefuses, DamagedFile) {
 
 INSTANTIATE_TEST_SUITE_P(Damaged, GifRefuses, ::testing::ValuesIn(DamagedCases()),
                          [](const auto &info) { return info.param.name; });
+
+// Byte flips and cuts of a valid animation either load and play or raise the read error.
+TEST(GifFile, MutatedFilesNeverEscapeTheReadError) {
+  const Bytes seed = EncodeGif(4, 4, kGlobal, Animation());
+  uint32_t state = 777;
+  auto next = [&] { return state = state * 1103515245u + 12345u; };
+  for (int i = 0; i < 3000; ++i) {
+    Bytes f = seed;
+    for (int flips = 1 + next() % 3; flips > 0; --flips)
+      f[next() % f.size()] = static_cast<uint8_t>(next() >> 16);
+    if (next() % 4 == 0)
+      f.resize(next() % f.size());
+    TGifFile gif;
+    try {
+      gif.LoadFromBytes(f);
+    } catch (const TReadError &) {
+      continue;
+    }
+    TBitmap bmp;
+    for (int k = 0; k < 7; ++k)
+      gif.NextFrame(bmp);
+    gif.GetFrame(2, bmp);
+  }
+}
 
 TEST(GifFile, EmptyFileRendersNothing) {
   TGifFile gif;
