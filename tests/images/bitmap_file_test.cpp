@@ -454,5 +454,26 @@ TEST(BitmapFile, PalettedSaveTakesNearestEntry) {
   EXPECT_EQ(back.Scanline(0)[1], kBlack);
 }
 
+// Byte flips and cuts of valid files either load or raise the read error.
+TEST(BitmapFile, MutatedFilesNeverEscapeTheReadError) {
+  std::vector<Bytes> seeds;
+  for (const LoadCase &c : LoadCases())
+    seeds.push_back(Build(c.spec));
+  uint32_t state = 12345;
+  auto next = [&] { return state = state * 1103515245u + 12345u; };
+  for (int i = 0; i < 3000; ++i) {
+    Bytes f = seeds[next() % seeds.size()];
+    for (int flips = 1 + next() % 4; flips > 0; --flips)
+      f[next() % f.size()] = static_cast<uint8_t>(next() >> 16);
+    if (next() % 4 == 0)
+      f.resize(next() % f.size());
+    TBitmap bmp;
+    try {
+      bmp.LoadFromBitmapFile(f);
+    } catch (const TReadError &) {
+    }
+  }
+}
+
 } // namespace
 } // namespace vis

@@ -175,7 +175,15 @@ std::vector<FatalCase> FatalCases() {
       badPrecision[i + 4] = 7; // sample precision of the frame header
       break;
     }
+  Bytes huge = good;
+  for (size_t i = 0; i + 8 < huge.size(); ++i)
+    if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {
+      huge[i + 5] = huge[i + 7] = 0xEA; // 60000 x 60000
+      huge[i + 6] = huge[i + 8] = 0x60;
+      break;
+    }
   return {
+      {"HugeDimensions", huge},
       {"Garbage", Bytes(100, 0x42)},
       {"HeaderOnly", Bytes(good.begin(), good.begin() + 2)},
       {"CutInHeader", Bytes(good.begin(), good.begin() + 30)},
@@ -185,6 +193,25 @@ std::vector<FatalCase> FatalCases() {
 
 INSTANTIATE_TEST_SUITE_P(Damaged, JpegFatal, ::testing::ValuesIn(FatalCases()),
                          [](const auto &info) { return info.param.name; });
+
+// Byte flips and cuts of a valid file either decode or raise the picture's error.
+TEST(JpegImage, MutatedFilesNeverEscapeTheError) {
+  const Bytes seed = EncodeJpeg(48, 24, {"note"});
+  uint32_t state = 99;
+  auto next = [&] { return state = state * 1103515245u + 12345u; };
+  for (int i = 0; i < 1500; ++i) {
+    Bytes f = seed;
+    for (int flips = 1 + next() % 3; flips > 0; --flips)
+      f[next() % f.size()] = static_cast<uint8_t>(next() >> 16);
+    if (next() % 4 == 0)
+      f.resize(next() % f.size());
+    TJPEGImage jpeg;
+    try {
+      jpeg.LoadFromBytes(f);
+    } catch (const EJPEGException &) {
+    }
+  }
+}
 
 TEST(JpegImage, GrayscaleOptionGivesGreyPalette) {
   TJPEGImage jpeg;
