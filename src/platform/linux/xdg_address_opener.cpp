@@ -1,6 +1,7 @@
 #include "platform/linux/xdg_address_opener.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -20,14 +21,23 @@ void TXdgAddressOpener::ReapFinished() {
   });
 }
 
+void TXdgAddressOpener::WaitForChildren() {
+  for (pid_t pid : children_) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  children_.clear();
+}
+
 void TXdgAddressOpener::Open(const std::string &address) {
   ReapFinished();
-  std::string program = "xdg-open";
+  std::string program = program_;
   std::string arg = address;
   char *argv[] = {program.data(), arg.data(), nullptr};
   pid_t pid = 0;
   // A failure to start is not reported, as a desktop without an opener shows nothing either.
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) == 0)
+  if (posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ) == 0)
     children_.push_back(pid);
 }
 

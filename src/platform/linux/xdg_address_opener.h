@@ -11,15 +11,19 @@ namespace vis {
 // its one argument. It does not wait for it; finished children are collected later.
 class TXdgAddressOpener : public IAddressOpener {
 public:
-  TXdgAddressOpener() = default;
+  // program: the opener to start, looked up on PATH unless it holds a slash.
+  explicit TXdgAddressOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
   TXdgAddressOpener(const TXdgAddressOpener &) = delete;
   TXdgAddressOpener &operator=(const TXdgAddressOpener &) = delete;
   ~TXdgAddressOpener() override;
 
   void Open(const std::string &address) override;
+  // Waits for the openers started so far (an orderly end; the dialogs never wait).
+  void WaitForChildren();
 
 private:
   void ReapFinished();
+  std::string program_;
   std::vector<pid_t> children_;
 };
 
