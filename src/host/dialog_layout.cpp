@@ -146,4 +146,12 @@ std::vector<uint8_t> BuildDialogTemplate(const TDialogLayout &layout, TDialogSca
   return w.Bytes();
 }
 
+std::vector<uint8_t> BuildScaledTemplate(const TDialogLayout &layout, IDialogFontMetrics &metrics) {
+  return BuildDialogTemplate(layout, MeasureDialogScale(metrics, layout.FontSize, layout.FontName));
+}
+
+int32_t LinkFontHeight(int32_t pointSize, int32_t pixelsPerInchY) {
+  return -MulDiv(pointSize, pixelsPerInchY, 72);
+}
+
 } // namespace vis

@@ -108,4 +108,12 @@ int16_t LayoutToDialogUnits(int32_t value, double factor);
 // The template of a layout in the given scale.
 std::vector<uint8_t> BuildDialogTemplate(const TDialogLayout &layout, TDialogScale scale);
 
+// A layout's template scaled for its own font: what a port creates the dialog from.
+// Throws TDialogTemplateOverflow when the texts do not fit the template buffer.
+std::vector<uint8_t> BuildScaledTemplate(const TDialogLayout &layout, IDialogFontMetrics &metrics);
+
+// Character height (negative: without internal leading) of the underlined link font for a
+// point size on a display with the given vertical pixels per inch.
+int32_t LinkFontHeight(int32_t pointSize, int32_t pixelsPerInchY);
+
 } // namespace vis

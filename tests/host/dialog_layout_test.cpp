@@ -105,6 +105,14 @@ TEST(DialogLayout, MulDivRoundsHalvesAwayFromZero) {
     EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.out) << c.a << "*" << c.b << "/" << c.c;
 }
 
+TEST(DialogLayout, LinkFontHeightFromPointsAndDisplay) {
+  const struct {
+    int32_t points, dpi, height;
+  } cases[] = {{8, 96, -11}, {10, 96, -13}, {9, 96, -12}, {8, 120, -13}, {12, 72, -12}, {0, 96, 0}};
+  for (const auto &c : cases)
+    EXPECT_EQ(LinkFontHeight(c.points, c.dpi), c.height) << c.points << " pt at " << c.dpi;
+}
+
 // Base units by font, as a port would measure them.
 class TFakeMetrics : public IDialogFontMetrics {
 public:
