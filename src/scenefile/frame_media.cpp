@@ -3,14 +3,27 @@
 
 #include "base/errors.h"
 #include "engine/frame.h"
+#include "images/jpeg_image.h"
 
 #include <string>
 
 namespace vis {
 
+namespace {
+void LoadJpeg(TFrame &frame, ByteReader &r, int32_t size) {
+  frame.MediaData = r.ExactBlock(static_cast<size_t>(size));
+  TJPEGImage jpeg; // default settings: full colour, accurate integer transform
+  jpeg.LoadFromBytes(frame.MediaData);
+  if (TBitmap *bitmap = jpeg.Bitmap())
+    frame.Picture->Assign(*bitmap);
+}
+} // namespace
+
 void LoadFrameMedia(TFrame &frame, ByteReader &r, int32_t mediaSize) {
   switch (frame.MediaFormat) {
   case mfJpeg:
+    LoadJpeg(frame, r, mediaSize);
+    return;
   case mfGif:
   case mfAvi:
     r.ExactBlock(static_cast<size_t>(mediaSize));
