@@ -45,7 +45,9 @@ void ByteReader::Real(double &field) {
     field = DecodeReal6(b);
 }
 
-void ByteReader::Bytes(void *dst, size_t n) { s_.Read(dst, n); }
+void ByteReader::Bytes(void *dst, size_t n) {
+  s_.Read(dst, n);
+}
 
 void ByteReader::Skip(int64_t n) {
   if (n <= 0)

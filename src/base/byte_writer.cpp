@@ -6,21 +6,27 @@
 
 namespace vis {
 
-void ByteWriter::Int32(int32_t v) { UInt32(static_cast<uint32_t>(v)); }
+void ByteWriter::Int32(int32_t v) {
+  UInt32(static_cast<uint32_t>(v));
+}
 
 void ByteWriter::UInt32(uint32_t v) {
   for (int i = 0; i < 4; ++i)
     data_.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-void ByteWriter::Byte(uint8_t v) { data_.push_back(v); }
+void ByteWriter::Byte(uint8_t v) {
+  data_.push_back(v);
+}
 
 void ByteWriter::Real(double v) {
   const auto b = EncodeReal6(v);
   data_.insert(data_.end(), b.begin(), b.end());
 }
 
-void ByteWriter::Bytes(std::span<const uint8_t> b) { data_.insert(data_.end(), b.begin(), b.end()); }
+void ByteWriter::Bytes(std::span<const uint8_t> b) {
+  data_.insert(data_.end(), b.begin(), b.end());
+}
 
 void ByteWriter::CountedString(const AnsiString &s) {
   if (s.size() > 255)

@@ -26,7 +26,7 @@ Real6Bytes EncodeReal6(double v) {
     return out;
   const bool negative = std::signbit(v);
   int exp = 0;
-  double m = std::frexp(std::fabs(v), &exp);  // m in [0.5, 1)
+  double m = std::frexp(std::fabs(v), &exp); // m in [0.5, 1)
   // value = (1 + f/2^39) * 2^(e-129) with mantissa 2m in [1, 2) and e - 129 = exp - 1
   double scaled = std::ldexp(2.0 * m - 1.0, 39);
   double f = std::nearbyint(scaled);
@@ -36,7 +36,7 @@ Real6Bytes EncodeReal6(double v) {
     ++e;
   }
   if (e <= 0)
-    return out;  // underflows to zero
+    return out; // underflows to zero
   if (e > 255)
     throw std::range_error("value is too large for a 6-byte real");
   uint64_t bits = static_cast<uint64_t>(f);

@@ -30,7 +30,9 @@ inline TRect Intersect(const TRect &a, const TRect &b) {
   return r;
 }
 
-inline bool Intersects(const TRect &a, const TRect &b) { return !Intersect(a, b).IsEmpty(); }
+inline bool Intersects(const TRect &a, const TRect &b) {
+  return !Intersect(a, b).IsEmpty();
+}
 
 inline TRect Union(const TRect &a, const TRect &b) {
   if (a.IsEmpty())

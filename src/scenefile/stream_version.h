@@ -10,7 +10,11 @@ inline constexpr int32_t kNewestStreamVersion = 16;
 struct StreamVersionState {
   static inline int32_t Value = kNewestStreamVersion;
 };
-inline int32_t StreamVersion() { return StreamVersionState::Value; }
-inline void SetStreamVersion(int32_t v) { StreamVersionState::Value = v; }
+inline int32_t StreamVersion() {
+  return StreamVersionState::Value;
+}
+inline void SetStreamVersion(int32_t v) {
+  StreamVersionState::Value = v;
+}
 
 } // namespace vis

@@ -1,1 +1,49 @@
-int main() { return 0; }
+#include "scenefile/container.h"
+#include "tool/cmd_check.h"
+#include "tool/cmd_info.h"
+#include "tool/cmd_pack.h"
+#include "tool/tool_common.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace vis::tool {
+
+void PrintJson(const nlohmann::ordered_json &j) {
+  std::puts(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+}
+
+namespace {
+int Run(int argc, char **argv) {
+  CLI::App app{"vistrelle: plays, inspects and builds Vistrelle saver files"};
+  app.require_subcommand(1);
+  int exitCode = kExitOk;
+  AddCheckCommand(app, exitCode);
+  AddInfoCommand(app, exitCode);
+  AddPackCommand(app, exitCode);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp &e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp &e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError &e) {
+    app.exit(e);
+    return kExitUsage;
+  } catch (const UsageError &e) {
+    std::fprintf(stderr, "vistrelle: %s\n", e.what());
+    return kExitUsage;
+  } catch (const SceneError &e) {
+    std::fprintf(stderr, "%s\n%s\n", kCannotReadMessage, e.what());
+    return kExitSceneError;
+  }
+  return exitCode;
+}
+} // namespace
+
+} // namespace vis::tool
+
+int main(int argc, char **argv) {
+  return vis::tool::Run(argc, argv);
+}

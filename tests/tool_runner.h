@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace vis::test {
+
+struct RunResult {
+  int ExitCode = -1;
+  std::string Out, Err;
+};
+
+// Runs the built tool with arguments (no shell quoting needed beyond simple paths).
+inline RunResult RunTool(const std::string &args) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(TEST_OUTPUT_DIR) / "tool-runs";
+  fs::create_directories(dir);
+  static int counter = 0;
+  const std::string base =
+      (dir / ("run" + std::to_string(::getpid()) + "_" + std::to_string(counter++))).string();
+  const std::string cmd =
+      std::string(VISTRELLE_BIN) + " " + args + " >" + base + ".out 2>" + base + ".err";
+  const int status = std::system(cmd.c_str());
+  RunResult r;
+  r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  auto slurp = [](const std::string &p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  r.Out = slurp(base + ".out");
+  r.Err = slurp(base + ".err");
+  return r;
+}
+
+inline std::string WriteFixture(const std::string &name, const std::vector<uint8_t> &bytes) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(TEST_OUTPUT_DIR) / "fixtures";
+  fs::create_directories(dir);
+  const fs::path p = dir / name;
+  std::ofstream(p, std::ios::binary)
+      .write(reinterpret_cast<const char *>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  return p.string();
+}
+
+} // namespace vis::test
