@@ -26,15 +26,20 @@ struct VersionScope {
   ~VersionScope() { SetStreamVersion(kNewestStreamVersion); }
 };
 
-// A fixed free-resources percentage for one test.
+// A fixed free-resources percentage for one test; every call measures afresh.
 struct ResourcesScope {
-  explicit ResourcesScope(int32_t percent) {
-    SetFreeResourcesProbe([percent] { return percent; }, [this] { return clock += 1000; });
+  explicit ResourcesScope(int32_t percent) : ResourcesScope([percent] { return percent; }) {}
+  explicit ResourcesScope(std::function<int32_t()> probe) {
+    SetFreeResourcesProbe(std::move(probe), SteppingClock);
   }
   ~ResourcesScope() {
-    SetFreeResourcesProbe([] { return 100; }, [this] { return clock += 1000; });
+    SetFreeResourcesProbe([] { return 100; }, SteppingClock);
   }
-  uint32_t clock = 0;
+  // Moves on by a second per reading, so that no measurement is reused.
+  static uint32_t SteppingClock() {
+    static uint32_t now = 0;
+    return now += 1000;
+  }
 };
 
 // A private temporary folder of the test's own, registered as the program's.
