@@ -36,6 +36,16 @@ TFrame::TFrame()
 
 TFrame::~TFrame() = default;
 
+TGifFile *TFrame::GifMedia() const {
+  const auto *gif = std::get_if<std::unique_ptr<TGifFile>>(&Media);
+  return gif ? gif->get() : nullptr;
+}
+
+TAVIImage *TFrame::AviMedia() const {
+  const auto *clip = std::get_if<std::unique_ptr<TAVIImage>>(&Media);
+  return clip ? clip->get() : nullptr;
+}
+
 void TFrame::RebuildImage() {
   if (!Picture)
     return;

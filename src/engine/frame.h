@@ -3,11 +3,14 @@
 #include "base/colour.h"
 #include "base/rect.h"
 #include "base/stream.h"
+#include "images/avi_image.h"
+#include "images/gif_file.h"
 #include "images/min_gdi_bitmap.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <variant>
 #include <vector>
 
 namespace vis {
@@ -33,12 +36,9 @@ struct TParamGroup {
   std::array<uint8_t, DataSize> Data{};
 };
 
-// The animated source of a GIF or AVI frame. Each media adapter derives from it.
-class TFrameMedia {
-public:
-  virtual ~TFrameMedia() = default;
-  virtual TMediaFormat Format() const = 0;
-};
+// The animated source of a GIF or AVI frame, or none.
+using TFrameMedia =
+    std::variant<std::monostate, std::unique_ptr<TGifFile>, std::unique_ptr<TAVIImage>>;
 
 // One picture of a sprite: a stored bitmap or media block, or a text or shape the
 // frame renders itself.
@@ -102,7 +102,7 @@ public:
   std::unique_ptr<TMinGDIBitmap> Image;
   // The JPEG file of a JPEG frame (GIF data is dropped after decoding).
   std::vector<uint8_t> MediaData;
-  std::unique_ptr<TFrameMedia> Media;
+  TFrameMedia Media;
   int32_t MediaCounter = 0;
   bool Discarded = false;     // the stored bitmap was skipped for lack of resources
   bool PictureStored = false; // the record held a picture (media or bitmap)
@@ -110,6 +110,9 @@ public:
   TColor TransparentColor{0};
   bool PictureChanged = false;
   TSprite *Sprite = nullptr;
+
+  TGifFile *GifMedia() const;
+  TAVIImage *AviMedia() const;
 
   // Renders Picture for a frame whose record stored none, by Kind (reading uses it).
   void RenderUnstoredPicture();

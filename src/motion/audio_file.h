@@ -1,6 +1,7 @@
 #pragma once
 #include "base/ansi_text.h"
 #include "base/stream.h"
+#include "host/temp_files.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,7 +29,6 @@ public:
   static constexpr uint8_t WaveAudio = 12;
 
   TAudioFile() = default;
-  ~TAudioFile();
   TAudioFile(const TAudioFile &) = delete;
   TAudioFile &operator=(const TAudioFile &) = delete;
 
@@ -40,6 +40,8 @@ public:
   uint8_t DeviceType = WaveAudio;
   bool IsTempFile = false;
   std::vector<std::unique_ptr<TAudioItem>> Items;
+  // The copy this item created, deleted with it; never a file someone else made.
+  TTempFile TempCopy;
 };
 
 } // namespace vis

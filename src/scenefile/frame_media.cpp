@@ -3,19 +3,67 @@
 
 #include "base/errors.h"
 #include "engine/frame.h"
+#include "images/jpeg_image.h"
 
+#include <chrono>
 #include <string>
 
 namespace vis {
 
+namespace {
+uint32_t SystemTickCount() {
+  using namespace std::chrono;
+  return static_cast<uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+TTickClock &MediaClock() {
+  static TTickClock clock = SystemTickCount;
+  return clock;
+}
+
+void LoadJpeg(TFrame &frame, ByteReader &r, int32_t size) {
+  frame.MediaData = r.ExactBlock(static_cast<size_t>(size));
+  TJPEGImage jpeg; // default settings: full colour, accurate integer transform
+  jpeg.LoadFromBytes(frame.MediaData);
+  if (TBitmap *bitmap = jpeg.Bitmap())
+    frame.Picture->Assign(*bitmap);
+}
+
+void LoadGif(TFrame &frame, ByteReader &r, int32_t size) {
+  auto gif = std::make_unique<TGifFile>();
+  gif->LoadFromBytes(r.ExactBlock(static_cast<size_t>(size)));
+  gif->GetFrame(1, *frame.Picture);
+  frame.Media = std::move(gif);
+}
+
+void LoadAvi(TFrame &frame, ByteReader &r, int32_t size) {
+  // The clip reads its own record; the block it lies in must be there in full.
+  if (size > r.Stream().Remaining())
+    throw TReadError("Stream read error.");
+  auto clip = std::make_unique<TAVIImage>(MediaClock());
+  clip->LoadFromStream(r);
+  clip->Player = nullptr;
+  clip->GetFrame(1, *frame.Picture);
+  frame.Media = std::move(clip);
+}
+} // namespace
+
+void SetFrameMediaClock(TTickClock clock) {
+  MediaClock() = clock ? std::move(clock) : TTickClock(SystemTickCount);
+}
+
 void LoadFrameMedia(TFrame &frame, ByteReader &r, int32_t mediaSize) {
   switch (frame.MediaFormat) {
   case mfJpeg:
+    LoadJpeg(frame, r, mediaSize);
+    return;
   case mfGif:
+    LoadGif(frame, r, mediaSize);
+    return;
   case mfAvi:
-    r.ExactBlock(static_cast<size_t>(mediaSize));
-    throw TReadError("Media format " + std::to_string(frame.MediaFormat) +
-                     " cannot be decoded by this build.");
+    LoadAvi(frame, r, mediaSize);
+    return;
   default:
     throw TReadError("Unknown media format " + std::to_string(frame.MediaFormat) + ".");
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/byte_reader.h"
+#include "images/avi_image.h"
 
 #include <cstdint>
 
@@ -12,5 +13,8 @@ class TFrame;
 // first picture in Picture. Throws TReadError for a short or undecodable block and
 // for a format other than JPEG, GIF or AVI (its bytes could not be stepped over).
 void LoadFrameMedia(TFrame &frame, ByteReader &r, int32_t mediaSize);
+
+// The millisecond clock that clips loaded with frames run on (the system's by default).
+void SetFrameMediaClock(TTickClock clock);
 
 } // namespace vis

@@ -45,7 +45,7 @@ void ReadMedia(ByteReader &r, TFrame &f, bool withPictures) {
     r.Skip(size);
     return;
   }
-  f.Media.reset();
+  f.Media = std::monostate{};
   LoadFrameMedia(f, r, size);
   TakeSizeOfPicture(f);
 }

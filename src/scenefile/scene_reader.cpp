@@ -44,8 +44,7 @@ void ReadBackgroundPicture(ByteReader &r, TBitmap &picture) {
 void ReadDialogTexts(ByteReader &r, TKinetorama &s, int32_t v) {
   TUnused u;
   r.Int32(u.Int);
-  u.List.clear();
-  r.StringList(u.List);
+  ReadList(r, u.List);
   r.Byte(u.Byte);
   r.CountedString(u.Text);
   r.Int32(u.Int);
@@ -74,12 +73,10 @@ void ReadDialogTexts(ByteReader &r, TKinetorama &s, int32_t v) {
     r.Flag(s.ShowAboutOnExit);
 
   r.CountedString(u.Text);
-  u.List.clear();
-  r.StringList(u.List);
+  ReadList(r, u.List);
   r.CountedString(u.Text);
   r.CountedString(u.Text);
-  u.List.clear();
-  r.StringList(u.List);
+  ReadList(r, u.List);
   r.Byte(u.Byte);
   r.CountedString(u.Text);
   r.CountedString(u.Text);

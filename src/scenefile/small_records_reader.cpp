@@ -1,10 +1,11 @@
 // Readers of the small records: show windows, path steps, sounds and their schedule.
 #include "base/byte_reader.h"
+#include "base/errors.h"
+#include "host/temp_files.h"
 #include "motion/audio_file.h"
 #include "motion/moving_step.h"
 #include "motion/start_and_finish.h"
 #include "scenefile/counted_items.h"
-#include "scenefile/sound_copy.h"
 #include "scenefile/stream_version.h"
 
 namespace vis {
@@ -78,11 +79,24 @@ void TAudioFile::LoadFromStream(TStream &stream) {
   r.Int32(size);
   if (size > 0) {
     // The sound data is a block: a stream that cannot supply it ends the load.
-    const auto data = r.ExactBlock(static_cast<size_t>(size));
-    const std::string copy = SoundCopyPath(FileName);
-    WriteSoundCopy(copy, data); // a failed copy leaves the sound unplayable
-    IsTempFile = true;          // a partly written copy is deleted with the item
-    FileName = copy;
+    if (size > stream.Remaining())
+      throw TReadError("Stream read error.");
+    const int64_t end = stream.Position() + size;
+    const auto folder = TempFolder();
+    const std::string name = SoundTempName(FileName);
+    auto created = CreateTempFile(folder, name, TNameClash::Number);
+    bool copied = false;
+    if (created) {
+      copied = CopyToTempFile(stream, size, *created->Writer);
+      copied = created->Writer->Close() && copied;
+      FileName = created->File.Path();
+      TempCopy = std::move(created->File); // a partly written copy goes with the item
+    } else if (folder) {
+      FileName = folder->PathOf(name);
+    }
+    if (!copied) // the sound stays unplayable; the record goes on after its data
+      stream.Seek(end);
+    IsTempFile = true;
   }
   Items.clear();
   ReadCountedItems(r, [&] { AddItem(0, 0, false).LoadFromStream(stream); });
