@@ -74,7 +74,7 @@ public:
     OpenDecoder();
     if (header) {
       info_ = *header;
-    } else {
+    } else if (stream_ >= 0) {
       const AVStream *st = fmt_->streams[stream_];
       info_.HasVideo = true;
       info_.Length = static_cast<int32_t>(std::min<int64_t>(st->nb_frames, INT32_MAX));
