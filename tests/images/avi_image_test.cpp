@@ -262,6 +262,110 @@ TEST_P(AviCodecTest, DecodesEveryFrameInAnyOrder) {
 INSTANTIATE_TEST_SUITE_P(Codecs, AviCodecTest, ::testing::ValuesIn(kClips),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A small Microsoft RLE clip written by hand (there is no encoder for it): 16 x 8
+// pixels, four palette colours, row r (bottom-up) of frame k in colour (k + r) % 4.
+class RleClipWriter {
+public:
+  static constexpr int kW = 16, kH = 8;
+  static constexpr uint32_t kPalette[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FFFF00};
+
+  static std::vector<uint8_t> Make(int frames, uint32_t start) {
+    ByteWriter movi;
+    std::vector<std::pair<uint32_t, uint32_t>> index; // offset, size
+    for (int k = 0; k < frames; ++k) {
+      std::vector<uint8_t> rle;
+      for (int r = 0; r < kH; ++r) {
+        rle.insert(rle.end(), {uint8_t(kW), uint8_t((k + r) % 4), 0, 0});
+      }
+      rle.back() = 1; // the last end of line ends the picture
+      index.emplace_back(4 + static_cast<uint32_t>(movi.Data().size()), rle.size());
+      Chunk(movi, "00dc", rle);
+    }
+
+    ByteWriter strh;
+    Fourcc(strh, "vids");
+    Fourcc(strh, "mrle");
+    for (uint32_t v : {0u, 0u, 0u, 1u, 10u, start, start + frames, 4096u, 0xFFFFFFFFu, 0u})
+      strh.UInt32(v);
+    strh.UInt32(0);
+    strh.UInt32(kW | (kH << 16));
+    ByteWriter strf;
+    for (uint32_t v : {40u, uint32_t(kW), uint32_t(kH)})
+      strf.UInt32(v);
+    strf.UInt32(1 | (8 << 16));                 // planes, bits per pixel
+    for (uint32_t v : {1u, 0u, 0u, 0u, 4u, 0u}) // RLE8, ..., four colours
+      strf.UInt32(v);
+    for (uint32_t c : kPalette)
+      strf.UInt32(c); // blue, green, red, 0 in memory
+    ByteWriter strl;
+    Chunk(strl, "strh", strh.Data());
+    Chunk(strl, "strf", strf.Data());
+    ByteWriter avih;
+    for (uint32_t v : {100000u, 0u, 0u, 0x10u, uint32_t(frames), 0u, 1u, 4096u, uint32_t(kW),
+                       uint32_t(kH), 0u, 0u, 0u, 0u})
+      avih.UInt32(v);
+    ByteWriter hdrl;
+    Chunk(hdrl, "avih", avih.Data());
+    List(hdrl, "strl", strl.Data());
+    ByteWriter idx1;
+    for (const auto &[offset, size] : index) {
+      Fourcc(idx1, "00dc");
+      idx1.UInt32(0x10); // key frame
+      idx1.UInt32(offset);
+      idx1.UInt32(size);
+    }
+    ByteWriter avi;
+    Fourcc(avi, "AVI ");
+    List(avi, "hdrl", hdrl.Data());
+    List(avi, "movi", movi.Data());
+    Chunk(avi, "idx1", idx1.Data());
+    ByteWriter riff;
+    Chunk(riff, "RIFF", avi.Data());
+    return riff.Take();
+  }
+
+  static uint32_t Expected(int k, int y) { return kPalette[(k + kH - 1 - y) % 4]; }
+
+private:
+  static void Fourcc(ByteWriter &w, const char *code) {
+    w.Bytes(std::span(reinterpret_cast<const uint8_t *>(code), 4));
+  }
+  static void Chunk(ByteWriter &w, const char *id, std::span<const uint8_t> body) {
+    Fourcc(w, id);
+    w.UInt32(static_cast<uint32_t>(body.size()));
+    w.Bytes(body);
+    if (body.size() & 1)
+      w.Byte(0);
+  }
+  static void List(ByteWriter &w, const char *type, std::span<const uint8_t> body) {
+    ByteWriter list;
+    Fourcc(list, type);
+    list.Bytes(body);
+    Chunk(w, "LIST", list.Data());
+  }
+};
+
+TEST_F(AviImageTest, DecodesMicrosoftRleClips) {
+  for (const uint32_t start : {0u, 2u}) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    record_ = ClipRecord("rle.avi", RleClipWriter::Make(5, start));
+    auto clip = Load(record_);
+    ASSERT_TRUE(clip->IsOpen());
+    EXPECT_EQ(clip->StartFrame, static_cast<int32_t>(start));
+    EXPECT_EQ(clip->Length, 5);
+    TBitmap bitmap;
+    for (int k : {0, 1, 2, 3, 4, 1, 3, 0}) {
+      ASSERT_TRUE(clip->GetFrame(static_cast<int32_t>(start) + k, bitmap));
+      ASSERT_EQ(bitmap.Width(), RleClipWriter::kW);
+      ASSERT_EQ(bitmap.Height(), RleClipWriter::kH);
+      for (int y = 0; y < RleClipWriter::kH; ++y)
+        for (int x = 0; x < RleClipWriter::kW; ++x)
+          ASSERT_EQ(bitmap.Scanline(y)[x], RleClipWriter::Expected(k, y))
+              << "frame " << k << " at " << x << "," << y;
+    }
+  }
+}
+
 TEST_F(AviImageTest, SoundTrackGetsItsOwnCopyAndStartsWithTheSecondFetch) {
   auto clip = LoadClip("with_audio");
   ASSERT_TRUE(clip->IsOpen());
