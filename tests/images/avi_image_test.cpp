@@ -45,8 +45,10 @@ std::vector<uint8_t> ReadBytes(const fs::path &p) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-// Makes the test clips once per run, with ffmpeg's own decoding of each as the
-// reference pictures.
+const ClipKind kWithAudio = {"with_audio", "-c:v rawvideo -pix_fmt bgr24 -c:a pcm_s16le", 10};
+
+// Makes the test clips with the ffmpeg program when a test first asks for them, with
+// ffmpeg's own decoding of each as the reference pictures.
 class ClipFiles {
 public:
   static ClipFiles &Get() {
@@ -55,26 +57,21 @@ public:
   }
 
   bool Usable() const { return usable_; }
-  fs::path Path(const std::string &name) const { return dir_ / (name + ".avi"); }
-  std::vector<uint8_t> Bytes(const std::string &name) const { return ReadBytes(Path(name)); }
+  fs::path Path(const std::string &name) { return Made(name) ? PathOf(name) : fs::path(); }
+  std::vector<uint8_t> Bytes(const std::string &name) { return ReadBytes(Path(name)); }
   // ffmpeg's pictures of the clip, 0x00RRGGBB, one vector per frame.
   const std::vector<std::vector<uint32_t>> &Reference(const std::string &name) {
+    Made(name);
     return reference_[name];
   }
 
 private:
   ClipFiles() {
     std::string pattern = PosixTempBase() + "/vistrelle-avi-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-      return;
-    dir_ = pattern;
-    usable_ = true;
-    const std::string source = "-f lavfi -i testsrc=size=" + std::to_string(kWidth) + "x" +
-                               std::to_string(kHeight) + ":rate=10";
-    for (const auto &clip : kClips)
-      usable_ = usable_ && Make(clip.name, source, clip.encode, clip.frames);
-    usable_ = usable_ && Make("with_audio", source + " -f lavfi -i sine=duration=2",
-                              "-c:v rawvideo -pix_fmt bgr24 -c:a pcm_s16le", 10);
+    usable_ = std::system("ffmpeg -nostdin -v quiet -version >/dev/null") == 0 &&
+              mkdtemp(pattern.data()) != nullptr;
+    if (usable_)
+      dir_ = pattern;
   }
   ~ClipFiles() {
     std::error_code ec;
@@ -82,30 +79,50 @@ private:
       fs::remove_all(dir_, ec);
   }
 
-  bool Make(const std::string &name, const std::string &input, const std::string &encode,
-            int frames) {
-    const fs::path clip = Path(name), raw = dir_ / (name + ".raw");
+  fs::path PathOf(const std::string &name) const { return dir_ / (name + ".avi"); }
+
+  bool Made(const std::string &name) {
+    if (auto it = made_.find(name); it != made_.end())
+      return it->second;
+    const ClipKind *kind = name == kWithAudio.name ? &kWithAudio : nullptr;
+    for (const auto &clip : kClips)
+      if (name == clip.name)
+        kind = &clip;
+    const bool ok = usable_ && kind && Make(*kind);
+    EXPECT_TRUE(ok) << "ffmpeg could not make the clip " << name;
+    return made_[name] = ok;
+  }
+
+  bool Make(const ClipKind &kind) {
+    const std::string name = kind.name;
+    const fs::path clip = PathOf(name), raw = dir_ / (name + ".raw");
+    std::string input = "-f lavfi -i testsrc=size=" + std::to_string(kWidth) + "x" +
+                        std::to_string(kHeight) + ":rate=10";
+    if (&kind == &kWithAudio)
+      input += " -f lavfi -i sine=duration=2";
     const std::string make = "ffmpeg -nostdin -v error -y " + input + " -frames:v " +
-                             std::to_string(frames) + " " + encode + " '" + clip.string() + "'";
+                             std::to_string(kind.frames) + " " + kind.encode + " '" +
+                             clip.string() + "'";
     const std::string decode = "ffmpeg -nostdin -v error -y -i '" + clip.string() +
                                "' -fps_mode passthrough -f rawvideo -pix_fmt bgr0 '" +
                                raw.string() + "'";
     if (std::system(make.c_str()) != 0 || std::system(decode.c_str()) != 0)
       return false;
     const auto bytes = ReadBytes(raw);
-    auto &frames_ = reference_[name];
+    auto &frames = reference_[name];
     for (size_t at = 0; at + kFramePixels * 4 <= bytes.size(); at += kFramePixels * 4) {
       std::vector<uint32_t> px(kFramePixels);
       std::memcpy(px.data(), bytes.data() + at, kFramePixels * 4);
       for (auto &p : px)
         p &= 0x00FFFFFFu;
-      frames_.push_back(std::move(px));
+      frames.push_back(std::move(px));
     }
-    return static_cast<int>(frames_.size()) == frames;
+    return static_cast<int>(frames.size()) == kind.frames;
   }
 
   fs::path dir_;
   bool usable_ = false;
+  std::map<std::string, bool> made_;
   std::map<std::string, std::vector<std::vector<uint32_t>>> reference_;
 };
 
@@ -144,7 +161,7 @@ class AviImageTest : public ::testing::Test {
 protected:
   void SetUp() override {
     if (!ClipFiles::Get().Usable())
-      GTEST_SKIP() << "the ffmpeg program could not make the test clips";
+      GTEST_SKIP() << "the ffmpeg program is needed to make the test clips";
     RegisterFfmpegAviSource();
     std::string pattern = PosixTempBase() + "/vistrelle-avi-folder-XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -269,7 +286,8 @@ public:
   static constexpr int kW = 16, kH = 8;
   static constexpr uint32_t kPalette[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FFFF00};
 
-  static std::vector<uint8_t> Make(int frames, uint32_t start) {
+  // Frame `dropped` is stored as an empty chunk: it repeats the frame before it.
+  static std::vector<uint8_t> Make(int frames, uint32_t start, int dropped = -1) {
     ByteWriter movi;
     std::vector<std::pair<uint32_t, uint32_t>> index; // offset, size
     for (int k = 0; k < frames; ++k) {
@@ -278,6 +296,8 @@ public:
         rle.insert(rle.end(), {uint8_t(kW), uint8_t((k + r) % 4), 0, 0});
       }
       rle.back() = 1; // the last end of line ends the picture
+      if (k == dropped)
+        rle.clear();
       index.emplace_back(4 + static_cast<uint32_t>(movi.Data().size()), rle.size());
       Chunk(movi, "00dc", rle);
     }
@@ -363,6 +383,18 @@ TEST_F(AviImageTest, DecodesMicrosoftRleClips) {
           ASSERT_EQ(bitmap.Scanline(y)[x], RleClipWriter::Expected(k, y))
               << "frame " << k << " at " << x << "," << y;
     }
+  }
+}
+
+TEST_F(AviImageTest, EmptyFrameRepeatsThePictureBeforeIt) {
+  record_ = ClipRecord("rle.avi", RleClipWriter::Make(5, 0, 2));
+  auto clip = Load(record_);
+  ASSERT_TRUE(clip->IsOpen());
+  TBitmap bitmap;
+  for (const auto &[index, shown] : {std::pair{1, 1}, {2, 1}, {3, 3}, {2, 1}, {4, 4}}) {
+    ASSERT_TRUE(clip->GetFrame(index, bitmap));
+    EXPECT_EQ(bitmap.Scanline(0)[0], RleClipWriter::Expected(shown, 0)) << "frame " << index;
+    EXPECT_EQ(clip->CurrentFrame, index);
   }
 }
 
