@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 
 namespace vis {
 namespace {
@@ -494,6 +495,31 @@ TEST_F(AviImageTest, DamagedClipsShowNothing) {
   // Garbage is no clip at all.
   record_ = ClipRecord("bad.avi", garbage);
   EXPECT_FALSE(Load(record_)->IsOpen());
+}
+
+TEST_F(AviImageTest, MutatedClipsNeverCrash) {
+  const std::vector<uint8_t> sources[] = {RleClipWriter::Make(6, 0),
+                                          ClipFiles::Get().Bytes("mpeg4_gop4")};
+  std::mt19937 random(1234);
+  const auto below = [&](int64_t n) { return static_cast<int64_t>(random() % n); };
+  for (const auto &source : sources) {
+    for (int round = 0; round < 40; ++round) {
+      std::vector<uint8_t> bytes = source;
+      const int64_t changes = 1 + below(12);
+      for (int64_t i = 0; i < changes; ++i) {
+        // Mostly the headers, where one byte changes the most.
+        const int64_t span = below(2) ? std::min<int64_t>(bytes.size(), 600) : bytes.size();
+        bytes[static_cast<size_t>(below(span))] = static_cast<uint8_t>(below(256));
+      }
+      record_ = ClipRecord("fuzz.avi", bytes);
+      int32_t next = 0;
+      auto clip = Load(record_, &next);
+      EXPECT_EQ(next, 0x5EB7);
+      TBitmap bitmap;
+      for (int k : {1, 2, 5, 3, 0, 9, 1})
+        clip->GetFrame(k, bitmap);
+    }
+  }
 }
 
 TEST_F(AviImageTest, RecordsWithoutUsableDataWriteNoFile) {
