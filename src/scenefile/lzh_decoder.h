@@ -49,7 +49,7 @@ public:
   uint32_t RebuildCount() const { return Tree_.RebuildCount(); }
 
 private:
-  template <class Source, class Sink> void Run(Source &source, Sink &sink);
+  void ResetWindow();
 
   lzh::TLzhTree Tree_;
   uint8_t Window_[lzh::kN];
