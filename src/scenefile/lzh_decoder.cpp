@@ -94,7 +94,7 @@ public:
     }
   }
   int Count() const { return Count_; }
-  // The next n bits (1..57, n <= Count()) without consuming them.
+  // The next n bits (1..32, n <= Count()) without consuming them.
   uint32_t Peek(int n) const { return static_cast<uint32_t>(Bits_ >> (64 - n)); }
   void Skip(int n) {
     Bits_ <<= n;

@@ -52,7 +52,6 @@ struct TPositionTable {
 };
 const TPositionTable &PositionTable();
 
-// Inline: the decoder calls this once per symbol.
 // The last index l >= from with freq[from..l] all below k, given freq[from] < k. The sentinel
 // at kT ends every search.
 inline int TLzhTree::FindLastBelow(int from, uint16_t k) const {
@@ -76,6 +75,7 @@ inline int TLzhTree::FindLastBelow(int from, uint16_t k) const {
 #endif
 }
 
+// Inline: the decoder runs this once per symbol.
 inline void TLzhTree::Update(int s) {
   if (Freq_[kR] == kMaxFreq)
     Rebuild();
