@@ -94,7 +94,7 @@ public:
     }
   }
   int Count() const { return Count_; }
-  // The next n bits (1..57, n <= Count()) without consuming them.
+  // The next n bits (1..32, n <= Count()) without consuming them.
   uint32_t Peek(int n) const { return static_cast<uint32_t>(Bits_ >> (64 - n)); }
   void Skip(int n) {
     Bits_ <<= n;
@@ -107,32 +107,10 @@ private:
   int Count_ = 0;
 };
 
-// Output into a fixed buffer; a byte beyond its end ends the decode.
-class TSpanSink {
-public:
-  explicit TSpanSink(std::span<uint8_t> output)
-      : Begin_(output.data()), Pos_(output.data()), End_(output.data() + output.size()) {}
-  std::size_t Room() const { return static_cast<std::size_t>(End_ - Pos_); }
-  void PutUnchecked(uint8_t b) { *Pos_++ = b; }
-  void Put(uint8_t b) {
-    if (Pos_ == End_)
-      throw ElzhException(kOverflow);
-    *Pos_++ = b;
-  }
-  std::size_t Written() const { return static_cast<std::size_t>(Pos_ - Begin_); }
-
-private:
-  uint8_t *Begin_;
-  uint8_t *Pos_;
-  uint8_t *End_;
-};
-
 // Output handed to a callback one byte per call.
 class TProcSink {
 public:
   explicit TProcSink(const WriteBytesProc &proc) : Proc_(proc) {}
-  static std::size_t Room() { return 0; }
-  void PutUnchecked(uint8_t b) { Put(b); }
   void Put(uint8_t b) {
     if (Proc_(std::span<const uint8_t>(&b, 1)) != 1)
       throw ElzhException(kOverflow);
@@ -142,83 +120,144 @@ private:
   const WriteBytesProc &Proc_;
 };
 
+template <class Source>
+[[gnu::always_inline]] inline unsigned DecodeSymbol(TLzhTree &tree, TBitReader<Source> &bits) {
+  if (bits.Count() < 32)
+    bits.Refill();
+  unsigned c = tree.Son(kR);
+  while (c < static_cast<unsigned>(kT)) {
+    if (bits.Count() == 0)
+      bits.Refill();
+    c = tree.Son(static_cast<int>(c + bits.Peek(1)));
+    bits.Skip(1);
+  }
+  c -= kT;
+  tree.Update(static_cast<int>(c));
+  return c;
+}
+
+// The match distance (position + 1, 1..4096): 8 bits index the fixed table, then n - 2 more.
+template <class Source>
+[[gnu::always_inline]] inline unsigned DecodeDistance(TBitReader<Source> &bits) {
+  const TPositionTable &table = PositionTable();
+  if (bits.Count() < 14)
+    bits.Refill();
+  const uint32_t code = bits.Peek(14);
+  const uint32_t index = code >> 6;
+  const int used = table.Length[index] + 6;
+  bits.Skip(used);
+  return ((static_cast<unsigned>(table.Upper[index]) << 6) | ((code >> (14 - used)) & 63)) + 1;
+}
+
+constexpr unsigned MatchLength(unsigned symbol) {
+  return symbol - (255 - kThreshold);
+}
+
 } // namespace
 
-template <class Source, class Sink> void TLzhDecoder::Run(Source &source, Sink &sink) {
+void TLzhDecoder::ResetWindow() {
   Tree_.Init();
   std::memset(Window_, ' ', kWindowStart);
   std::memset(Window_ + kWindowStart, 0, kN - kWindowStart);
+}
 
+std::size_t TLzhDecoder::Unpack(std::span<const uint8_t> input, std::span<uint8_t> output) {
+  ResetWindow();
+  TSpanSource source(input);
   const int64_t length = source.Length();
+  TBitReader<TSpanSource> bits(source);
 
-  const TPositionTable &table = PositionTable();
-  TBitReader<Source> bits(source);
+  uint8_t *const begin = output.data();
+  uint8_t *const end = begin + output.size();
+  uint8_t *out = begin;
+  auto written = [&] { return static_cast<int64_t>(out - begin); };
+  auto overflow = [] { throw ElzhException(kOverflow); };
+
+  // Until a full window has gone out, matches may reach the initial window contents, so the
+  // ring is kept as well.
   unsigned r = kWindowStart;
-  int64_t count = 0;
-  while (count < length) {
-    if (bits.Count() < 32)
-      bits.Refill();
-    unsigned c = Tree_.Son(kR);
-    while (c < static_cast<unsigned>(kT)) {
-      if (bits.Count() == 0)
-        bits.Refill();
-      c = Tree_.Son(static_cast<int>(c + bits.Peek(1)));
-      bits.Skip(1);
-    }
-    c -= kT;
-    Tree_.Update(static_cast<int>(c));
-
+  while (written() < length && written() < kN) {
+    const unsigned c = DecodeSymbol(Tree_, bits);
     if (c < 256) {
-      const auto b = static_cast<uint8_t>(c);
-      sink.Put(b);
+      if (out == end)
+        overflow();
+      *out++ = static_cast<uint8_t>(c);
+      Window_[r] = static_cast<uint8_t>(c);
+      r = (r + 1) & (kN - 1);
+      continue;
+    }
+    unsigned p = (r - DecodeDistance(bits)) & (kN - 1);
+    for (unsigned k = MatchLength(c); k > 0; --k) {
+      if (out == end)
+        overflow();
+      const uint8_t b = Window_[p];
+      p = (p + 1) & (kN - 1);
+      *out++ = b;
       Window_[r] = b;
+      r = (r + 1) & (kN - 1);
+    }
+  }
+
+  // From here on the window is the last 4096 bytes of the output itself.
+  while (written() < length) {
+    const unsigned c = DecodeSymbol(Tree_, bits);
+    if (c < 256) {
+      if (out == end)
+        overflow();
+      *out++ = static_cast<uint8_t>(c);
+      continue;
+    }
+    const std::size_t distance = DecodeDistance(bits);
+    const std::size_t matchLength = MatchLength(c);
+    const uint8_t *src = out - distance;
+    const auto room = static_cast<std::size_t>(end - out);
+    if (room >= matchLength) {
+      std::size_t k = 0;
+      if (distance >= 8) {
+        // Whole words, each reading only bytes that are already final.
+        for (; k + 8 <= matchLength; k += 8)
+          std::memcpy(out + k, src + k, 8);
+      }
+      for (; k < matchLength; ++k)
+        out[k] = src[k];
+      out += matchLength;
+    } else {
+      for (std::size_t k = 0; k < room; ++k)
+        out[k] = src[k];
+      out = end;
+      overflow();
+    }
+  }
+  return static_cast<std::size_t>(out - begin);
+}
+
+void TLzhDecoder::Decode(const ReadBytesProc &readProc, const WriteBytesProc &writeProc) {
+  ResetWindow();
+  TProcSource source(readProc);
+  TProcSink sink(writeProc);
+  const int64_t length = source.Length();
+  TBitReader<TProcSource> bits(source);
+  unsigned r = kWindowStart;
+  for (int64_t count = 0; count < length;) {
+    const unsigned c = DecodeSymbol(Tree_, bits);
+    if (c < 256) {
+      sink.Put(static_cast<uint8_t>(c));
+      Window_[r] = static_cast<uint8_t>(c);
       r = (r + 1) & (kN - 1);
       ++count;
       continue;
     }
-
-    if (bits.Count() < 14)
-      bits.Refill();
-    const uint32_t code = bits.Peek(14);
-    const uint32_t index = code >> 6;
-    const int used = table.Length[index] + 6;
-    bits.Skip(used);
-    const uint32_t position =
-        (static_cast<uint32_t>(table.Upper[index]) << 6) | ((code >> (14 - used)) & 63);
-    unsigned p = (r - position - 1) & (kN - 1);
-    const unsigned matchLength = c - (255 - kThreshold);
-    if (sink.Room() >= matchLength) {
-      for (unsigned k = 0; k < matchLength; ++k) {
-        const uint8_t b = Window_[p];
-        p = (p + 1) & (kN - 1);
-        sink.PutUnchecked(b);
-        Window_[r] = b;
-        r = (r + 1) & (kN - 1);
-      }
-    } else {
-      for (unsigned k = 0; k < matchLength; ++k) {
-        const uint8_t b = Window_[p];
-        p = (p + 1) & (kN - 1);
-        sink.Put(b);
-        Window_[r] = b;
-        r = (r + 1) & (kN - 1);
-      }
+    unsigned p = (r - DecodeDistance(bits)) & (kN - 1);
+    const unsigned matchLength = MatchLength(c);
+    for (unsigned k = 0; k < matchLength; ++k) {
+      const uint8_t b = Window_[p];
+      p = (p + 1) & (kN - 1);
+      sink.Put(b);
+      Window_[r] = b;
+      r = (r + 1) & (kN - 1);
     }
     count += matchLength;
   }
-}
-
-std::size_t TLzhDecoder::Unpack(std::span<const uint8_t> input, std::span<uint8_t> output) {
-  TSpanSource source(input);
-  TSpanSink sink(output);
-  Run(source, sink);
-  return sink.Written();
-}
-
-void TLzhDecoder::Decode(const ReadBytesProc &readProc, const WriteBytesProc &writeProc) {
-  TProcSource source(readProc);
-  TProcSink sink(writeProc);
-  Run(source, sink);
 }
 
 namespace {

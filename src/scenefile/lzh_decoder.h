@@ -42,21 +42,23 @@ public:
   std::size_t Unpack(std::span<const uint8_t> input, std::span<uint8_t> output);
 
   // Decodes one chunk read through readProc, handing each byte to writeProc in order. A writer
-  // that takes fewer bytes than given ends the decode with ElzhException.
+  // that takes fewer bytes than given ends the decode with ElzhException. Input is asked for
+  // one byte at a time and up to 8 bytes ahead of the codes in use.
   void Decode(const ReadBytesProc &readProc, const WriteBytesProc &writeProc);
 
   // Tree rebuilds during the last decode.
   uint32_t RebuildCount() const { return Tree_.RebuildCount(); }
 
 private:
-  template <class Source, class Sink> void Run(Source &source, Sink &sink);
+  void ResetWindow();
 
   lzh::TLzhTree Tree_;
   uint8_t Window_[lzh::kN];
 };
 
 // Buffer-to-buffer decode of one chunk: input is never read past its end, output never
-// written past its end (ElzhException instead). Returns the number of bytes written.
+// written past its end (ElzhException instead). Returns the number of bytes written, which may
+// exceed the stream's length by up to 59 when its last match passes it.
 std::size_t LzhUnpackBuffer(std::span<const uint8_t> input, std::span<uint8_t> output);
 
 // Streaming decode of one chunk through callbacks.

@@ -74,7 +74,7 @@ public:
     OpenDecoder();
     if (header) {
       info_ = *header;
-    } else {
+    } else if (stream_ >= 0) {
       const AVStream *st = fmt_->streams[stream_];
       info_.HasVideo = true;
       info_.Length = static_cast<int32_t>(std::min<int64_t>(st->nb_frames, INT32_MAX));
@@ -93,7 +93,8 @@ public:
   void ReadFrame(int32_t index, TBitmap &bitmap) override {
     if (stream_ < 0)
       throw TReadError("The clip has no video stream");
-    const int64_t target = int64_t{index} - info_.Start;
+    // Time stamps count frames from 0, the stream's start included, as frame numbers do.
+    const int64_t target = index;
     if (!last_ || target < lastIndex_)
       SeekBackTo(target);
     DecodeUpTo(target);
@@ -149,7 +150,6 @@ private:
     packet_.reset(av_packet_alloc());
     if (!packet_)
       throw TReadError("Out of memory for a clip frame");
-    startPts_ = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
     ResetDecodeState(true);
   }
 
@@ -170,11 +170,11 @@ private:
   }
 
   void SeekBackTo(int64_t target) {
-    if (target <= 0) {
+    if (target <= info_.Start) {
       Restart();
       return;
     }
-    if (av_seek_frame(fmt_.get(), stream_, startPts_ + target, AVSEEK_FLAG_BACKWARD) < 0) {
+    if (av_seek_frame(fmt_.get(), stream_, target, AVSEEK_FLAG_BACKWARD) < 0) {
       Restart();
       return;
     }
@@ -182,12 +182,12 @@ private:
     ResetDecodeState(false);
   }
 
-  // Frame number of a decoded picture, counted from the stream's first frame.
+  // Frame number of a decoded picture: its time stamp, one unit per frame in AVI files.
   int64_t IndexOf(const AVFrame &frame) {
     const int64_t pts = frame.best_effort_timestamp;
     int64_t index;
     if (pts != AV_NOPTS_VALUE)
-      index = pts - startPts_;
+      index = pts;
     else if (previousIndex_ != kUnknown)
       index = previousIndex_ + 1;
     else
@@ -287,7 +287,6 @@ private:
   std::unique_ptr<AVPacket, PacketFreer> packet_;
   std::unique_ptr<SwsContext, ScalerFreer> scaler_;
   int stream_ = -1;
-  int64_t startPts_ = 0;
   FramePtr last_, pending_;
   int64_t lastIndex_ = kUnknown, pendingIndex_ = kUnknown, previousIndex_ = kUnknown;
   bool demuxEnded_ = false;
