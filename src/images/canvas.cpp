@@ -399,12 +399,31 @@ void TCanvas::ThinLine(TPoint a, TPoint b, uint32_t pixel) {
   }
   i0 = std::max<int64_t>(i0, 0);
   i1 = std::min<int64_t>(i1, n - 1);
+  if (i0 > i1)
+    return;
+  if (minorLen == 0 && xMajor) { // horizontal: one span
+    if (a.Y >= box.Top && a.Y < box.Bottom) {
+      const int64_t x0 = major0 + (majorStep > 0 ? i0 : -i1);
+      FillSpan(a.Y, static_cast<int32_t>(x0), static_cast<int32_t>(x0 + (i1 - i0) + 1), pixel);
+    }
+    return;
+  }
+  // Minor offset round(i * minorLen / n), halves away from the start, kept as a quotient
+  // and remainder of (2 i minorLen + n) / 2n while i steps on.
+  const int64_t den = 2 * n, step = 2 * minorLen;
+  const Int128 num0 = static_cast<Int128>(2) * i0 * minorLen + n;
+  int64_t off = static_cast<int64_t>(num0 / den), rem = static_cast<int64_t>(num0 % den);
+  const TSpan *spans = RowSpans();
   for (int64_t i = i0; i <= i1; ++i) {
-    const int64_t off = static_cast<int64_t>((static_cast<Int128>(2) * i * minorLen + n) / (2 * n));
     const int64_t mj = major0 + i * majorStep, mn = minor0 + off * minorStep;
     const int64_t px = xMajor ? mj : mn, py = xMajor ? mn : mj;
-    if (px >= box.Left && px < box.Right && py >= box.Top && py < box.Bottom)
-      PutPixel(static_cast<int32_t>(px), static_cast<int32_t>(py), pixel);
+    if (py >= box.Top && py < box.Bottom && px >= spans[py].X0 && px < spans[py].X1)
+      target_.Scanline(static_cast<int32_t>(py))[px] = pixel;
+    rem += step;
+    if (rem >= den) {
+      rem -= den;
+      ++off;
+    }
   }
 }
 
@@ -552,7 +571,7 @@ void TCanvas::Stretch(const TRect &dst, const TBitmap &srcIn, const TRect &sr, b
     return;
   const int64_t dw = dst.Width(), dh = dst.Height(), sw = sr.Width(), sh = sr.Height();
   auto sample = [](int64_t i, int64_t from, int64_t srcLen, int64_t dstLen) {
-    return from + (2 * i + 1) * srcLen / (2 * dstLen);
+    return from + static_cast<int64_t>((Int128(2) * i + 1) * srcLen / (2 * dstLen));
   };
   // Source column of every target column in d; columns that fall outside the source
   // picture are cut off at either end (sampling is monotonic).
