@@ -507,11 +507,15 @@ void TCanvas::Blit(int32_t x, int32_t y, const TBitmap &src, const TRect &srcRec
   const bool streaming =
       !keyed && !same && (dr - dl) * (db - dt) * int64_t(sizeof(uint32_t)) >= kStreamingBytes;
   // Whole rows of equally wide pictures inside a rectangular clip are one block.
-  if (streaming && (clip_.Kind == TClipKind::None || clip_.Kind == TClipKind::Rect) &&
-      dr - dl == target_.Width() && dr - dl == src.Width()) {
-    std::memcpy(target_.Scanline(static_cast<int32_t>(dt)),
-                src.Scanline(static_cast<int32_t>(dt - oy)),
-                static_cast<size_t>(db - dt) * static_cast<size_t>(dr - dl) * sizeof(uint32_t));
+  const int64_t blockPixels = (db - dt) * (dr - dl);
+  if (!keyed && !same && (clip_.Kind == TClipKind::None || clip_.Kind == TClipKind::Rect) &&
+      dr - dl == target_.Width() && dr - dl == src.Width() && blockPixels < INT32_MAX) {
+    uint32_t *d = target_.Scanline(static_cast<int32_t>(dt));
+    const uint32_t *p = src.Scanline(static_cast<int32_t>(dt - oy));
+    if (streaming) // the C library's large copies bypass the cache
+      std::memcpy(d, p, static_cast<size_t>(blockPixels) * sizeof(uint32_t));
+    else
+      CopyRow(d, p, static_cast<int32_t>(blockPixels));
     target_.SetModified(true);
     return;
   }

@@ -526,6 +526,29 @@ const CopyCase kCopyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasCopy, ::testing::ValuesIn(kCopyCases),
                          [](const auto &info) { return std::string(info.param.Name); });
 
+TEST(CanvasCopies, WholeRowsOfEqualWidth) {
+  struct Case {
+    int32_t Y;
+    TClipRegion Clip;
+    TRect Box;
+  };
+  const Case cases[] = {{2, {}, {0, 2, 10, 7}},
+                        {-2, {}, {0, 0, 10, 3}},
+                        {0, TClipRegion::Rect({0, 1, 10, 3}), {0, 1, 10, 3}},
+                        {0, TClipRegion::Rect({1, 0, 10, 8}), {1, 0, 10, 5}}};
+  for (const Case &c : cases) {
+    TBitmap src, dst;
+    MakePattern(src, 10, 5);
+    Make(dst, 10, 8);
+    dst.Canvas().SelectClip(c.Clip);
+    dst.Canvas().Draw(0, c.Y, src);
+    EXPECT_EQ(Cover(dst).Box, c.Box) << c.Y;
+    for (int32_t y = c.Box.Top; y < c.Box.Bottom; ++y)
+      for (int32_t x = c.Box.Left; x < c.Box.Right; ++x)
+        EXPECT_EQ(dst.Scanline(y)[x], Pattern(x, y - c.Y));
+  }
+}
+
 TEST(CanvasCopies, DrawIntoEllipseLeavesCorners) {
   TBitmap src, dst;
   MakePattern(src, 12, 12);
