@@ -8,6 +8,10 @@
 #include <limits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vis {
 
 namespace {
@@ -38,22 +42,94 @@ int32_t ClampToInt(double v) {
   return static_cast<int32_t>(v);
 }
 
-// Eight pixels at a time; compilers turn this into plain vector compares and selects.
-using V8 = uint32_t __attribute__((vector_size(32)));
+// Sixteen pixels per step in 16-byte vectors, which every x86-64 and ARM64 compiler
+// maps to plain vector loads, compares and stores.
+using V4 = int32_t __attribute__((vector_size(16)));
+
+inline V4 Load(const uint32_t *p) {
+  V4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void Store(uint32_t *p, V4 v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+// A row copy. The C library's copy of mid-sized blocks goes through string instructions
+// that are slow on some processors; explicit vector moves are fast everywhere.
+void CopyRow(uint32_t *d, const uint32_t *s, int32_t n) {
+  if (n < 32 || (d < s + n && s < d + n)) {
+    std::memmove(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
+    return;
+  }
+  int32_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const V4 a = Load(s + i), b = Load(s + i + 4), c = Load(s + i + 8), e = Load(s + i + 12);
+    Store(d + i, a);
+    Store(d + i + 4, b);
+    Store(d + i + 8, c);
+    Store(d + i + 12, e);
+  }
+  for (; i + 4 <= n; i += 4)
+    Store(d + i, Load(s + i));
+  for (; i < n; ++i)
+    d[i] = s[i];
+}
+
+// Copies of more than this many bytes in all bypass the cache with their stores: the
+// target would not stay cached anyway, and the stores need no read of the old target.
+constexpr int64_t kStreamingBytes = 4 << 20;
+
+void StreamRow(uint32_t *d, const uint32_t *s, int32_t n) {
+#if defined(__SSE2__)
+  int32_t i = 0;
+  for (; i < n && (reinterpret_cast<uintptr_t>(d + i) & 15) != 0; ++i)
+    d[i] = s[i];
+  for (; i + 16 <= n; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 4));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 8));
+    const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 12));
+    _mm_stream_si128(reinterpret_cast<__m128i *>(d + i), a);
+    _mm_stream_si128(reinterpret_cast<__m128i *>(d + i + 4), b);
+    _mm_stream_si128(reinterpret_cast<__m128i *>(d + i + 8), c);
+    _mm_stream_si128(reinterpret_cast<__m128i *>(d + i + 12), e);
+  }
+  for (; i < n; ++i)
+    d[i] = s[i];
+#else
+  CopyRow(d, s, n);
+#endif
+}
+
+void StreamFence() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+}
+
+inline V4 KeySelect(V4 sv, V4 dv, V4 mask24, V4 keys) {
+  const V4 isKey = (sv & mask24) == keys;
+  return (dv & isKey) | (sv & ~isKey);
+}
 
 void KeyedRow(uint32_t *d, const uint32_t *s, int32_t n, uint32_t key) {
+  const V4 mask24 = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+  const int32_t k = static_cast<int32_t>(key);
+  const V4 keys = {k, k, k, k};
   int32_t i = 0;
-  const V8 mask24 = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
-                     0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
-  const V8 keys = {key, key, key, key, key, key, key, key};
-  for (; i + 8 <= n; i += 8) {
-    V8 sv, dv;
-    std::memcpy(&sv, s + i, sizeof sv);
-    std::memcpy(&dv, d + i, sizeof dv);
-    const V8 isKey = reinterpret_cast<V8>((sv & mask24) == keys);
-    dv = (dv & isKey) | (sv & ~isKey);
-    std::memcpy(d + i, &dv, sizeof dv);
+  for (; i + 16 <= n; i += 16) {
+    const V4 a = KeySelect(Load(s + i), Load(d + i), mask24, keys);
+    const V4 b = KeySelect(Load(s + i + 4), Load(d + i + 4), mask24, keys);
+    const V4 c = KeySelect(Load(s + i + 8), Load(d + i + 8), mask24, keys);
+    const V4 e = KeySelect(Load(s + i + 12), Load(d + i + 12), mask24, keys);
+    Store(d + i, a);
+    Store(d + i + 4, b);
+    Store(d + i + 8, c);
+    Store(d + i + 12, e);
   }
+  for (; i + 4 <= n; i += 4)
+    Store(d + i, KeySelect(Load(s + i), Load(d + i), mask24, keys));
   for (; i < n; ++i)
     if ((s[i] & 0xFFFFFF) != key)
       d[i] = s[i];
@@ -323,12 +399,31 @@ void TCanvas::ThinLine(TPoint a, TPoint b, uint32_t pixel) {
   }
   i0 = std::max<int64_t>(i0, 0);
   i1 = std::min<int64_t>(i1, n - 1);
+  if (i0 > i1)
+    return;
+  if (minorLen == 0 && xMajor) { // horizontal: one span
+    if (a.Y >= box.Top && a.Y < box.Bottom) {
+      const int64_t x0 = major0 + (majorStep > 0 ? i0 : -i1);
+      FillSpan(a.Y, static_cast<int32_t>(x0), static_cast<int32_t>(x0 + (i1 - i0) + 1), pixel);
+    }
+    return;
+  }
+  // Minor offset round(i * minorLen / n), halves away from the start, kept as a quotient
+  // and remainder of (2 i minorLen + n) / 2n while i steps on.
+  const int64_t den = 2 * n, step = 2 * minorLen;
+  const Int128 num0 = static_cast<Int128>(2) * i0 * minorLen + n;
+  int64_t off = static_cast<int64_t>(num0 / den), rem = static_cast<int64_t>(num0 % den);
+  const TSpan *spans = RowSpans();
   for (int64_t i = i0; i <= i1; ++i) {
-    const int64_t off = static_cast<int64_t>((static_cast<Int128>(2) * i * minorLen + n) / (2 * n));
     const int64_t mj = major0 + i * majorStep, mn = minor0 + off * minorStep;
     const int64_t px = xMajor ? mj : mn, py = xMajor ? mn : mj;
-    if (px >= box.Left && px < box.Right && py >= box.Top && py < box.Bottom)
-      PutPixel(static_cast<int32_t>(px), static_cast<int32_t>(py), pixel);
+    if (py >= box.Top && py < box.Bottom && px >= spans[py].X0 && px < spans[py].X1)
+      target_.Scanline(static_cast<int32_t>(py))[px] = pixel;
+    rem += step;
+    if (rem >= den) {
+      rem -= den;
+      ++off;
+    }
   }
 }
 
@@ -409,6 +504,21 @@ void TCanvas::Blit(int32_t x, int32_t y, const TBitmap &src, const TRect &srcRec
   const bool same = &src == &target_;
   // Copying a picture onto itself: walk rows away from the overlap.
   const bool upward = same && oy > 0;
+  const bool streaming =
+      !keyed && !same && (dr - dl) * (db - dt) * int64_t(sizeof(uint32_t)) >= kStreamingBytes;
+  // Whole rows of equally wide pictures inside a rectangular clip are one block.
+  const int64_t blockPixels = (db - dt) * (dr - dl);
+  if (!keyed && !same && (clip_.Kind == TClipKind::None || clip_.Kind == TClipKind::Rect) &&
+      dr - dl == target_.Width() && dr - dl == src.Width() && blockPixels < INT32_MAX) {
+    uint32_t *d = target_.Scanline(static_cast<int32_t>(dt));
+    const uint32_t *p = src.Scanline(static_cast<int32_t>(dt - oy));
+    if (streaming) // the C library's large copies bypass the cache
+      std::memcpy(d, p, static_cast<size_t>(blockPixels) * sizeof(uint32_t));
+    else
+      CopyRow(d, p, static_cast<int32_t>(blockPixels));
+    target_.SetModified(true);
+    return;
+  }
   for (int64_t i = 0; i < db - dt; ++i) {
     const int32_t ty = static_cast<int32_t>(upward ? db - 1 - i : dt + i);
     const int32_t x0 = static_cast<int32_t>(std::max<int64_t>(dl, spans[ty].X0));
@@ -418,8 +528,10 @@ void TCanvas::Blit(int32_t x, int32_t y, const TBitmap &src, const TRect &srcRec
     uint32_t *d = target_.Scanline(ty) + x0;
     const uint32_t *p = src.Scanline(static_cast<int32_t>(ty - oy)) + (x0 - ox);
     const int32_t n = x1 - x0;
-    if (!keyed)
-      std::memmove(d, p, static_cast<size_t>(n) * sizeof(uint32_t));
+    if (streaming)
+      StreamRow(d, p, n);
+    else if (!keyed)
+      CopyRow(d, p, n);
     else if (!same || oy != 0 || ox <= 0)
       KeyedRow(d, p, n, key);
     else {
@@ -427,6 +539,8 @@ void TCanvas::Blit(int32_t x, int32_t y, const TBitmap &src, const TRect &srcRec
       KeyedRow(d, row.data(), n, key);
     }
   }
+  if (streaming)
+    StreamFence();
   target_.SetModified(true);
 }
 
@@ -461,7 +575,7 @@ void TCanvas::Stretch(const TRect &dst, const TBitmap &srcIn, const TRect &sr, b
     return;
   const int64_t dw = dst.Width(), dh = dst.Height(), sw = sr.Width(), sh = sr.Height();
   auto sample = [](int64_t i, int64_t from, int64_t srcLen, int64_t dstLen) {
-    return from + (2 * i + 1) * srcLen / (2 * dstLen);
+    return from + static_cast<int64_t>((Int128(2) * i + 1) * srcLen / (2 * dstLen));
   };
   // Source column of every target column in d; columns that fall outside the source
   // picture are cut off at either end (sampling is monotonic).
@@ -491,7 +605,7 @@ void TCanvas::Stretch(const TRect &dst, const TBitmap &srcIn, const TRect &sr, b
       continue;
     uint32_t *out = target_.Scanline(ty) + x0;
     if (!keyed && sy == prevSy && prevY >= 0 && x0 == prevX0 && x1 == prevX1) {
-      std::memcpy(out, target_.Scanline(prevY) + x0, static_cast<size_t>(x1 - x0) * 4);
+      CopyRow(out, target_.Scanline(prevY) + x0, x1 - x0);
     } else {
       const uint32_t *row = src.Scanline(static_cast<int32_t>(sy));
       const int32_t *m = map.data() + (x0 - d.Left);

@@ -279,6 +279,30 @@ TEST(CanvasPolygon, OutlineCoversEveryVertexAndEdge) {
   EXPECT_EQ(brush, 81);
 }
 
+TEST(CanvasPolygon, BevelRingShadowSide) {
+  // The lower-right side of a ring 2 .. 17 by 2 .. 13 with inner edge 5 .. 14 by 5 .. 10,
+  // filled and outlined in one colour: the ring's last column and row are included.
+  TBitmap b;
+  Make(b, 20, 16);
+  TCanvas &cv = b.Canvas();
+  cv.BrushColor = cv.PenColor = kPaint;
+  cv.Polygon(std::vector<TPoint>{{17, 2}, {15, 5}, {15, 11}, {5, 11}, {2, 13}, {17, 13}});
+  EXPECT_EQ(Cover(b).Box, (TRect{2, 2, 18, 14}));
+  for (int32_t y = 2; y <= 13; ++y)
+    EXPECT_TRUE(Painted(b, 17, y)) << y;
+  for (int32_t x = 2; x <= 17; ++x)
+    EXPECT_TRUE(Painted(b, x, 13)) << x;
+  for (int32_t x = 2; x < 17; ++x)
+    EXPECT_FALSE(Painted(b, x, 2)) << x;
+  for (int32_t y = 2; y < 13; ++y)
+    EXPECT_FALSE(Painted(b, 2, y)) << y;
+  EXPECT_TRUE(Painted(b, 16, 8));
+  EXPECT_TRUE(Painted(b, 15, 8));
+  EXPECT_FALSE(Painted(b, 14, 8));
+  EXPECT_FALSE(Painted(b, 10, 10));
+  EXPECT_TRUE(Painted(b, 10, 12));
+}
+
 TEST(CanvasPolygon, ClippedToRegion) {
   TBitmap b;
   Make(b, 16, 16);
@@ -373,6 +397,47 @@ TEST(CanvasLines, SlantedWideLineFillsItsPicture) {
   Keep(b, "canvas_wide_line");
 }
 
+TEST(CanvasLines, ThinLinesAreConnectedAndStopBeforeTheEnd) {
+  uint32_t seed = 12345;
+  auto next = [&seed](int32_t n) {
+    seed = seed * 134775813u + 1;
+    return static_cast<int32_t>((static_cast<uint64_t>(seed) * static_cast<uint32_t>(n)) >> 32);
+  };
+  for (int k = 0; k < 300; ++k) {
+    const TPoint a{next(40), next(30)}, e{next(40), next(30)};
+    TBitmap b;
+    Make(b, 40, 30);
+    TCanvas &cv = b.Canvas();
+    cv.PenColor = kPaint;
+    cv.MoveTo(a.X, a.Y);
+    cv.LineTo(e.X, e.Y);
+    const int32_t n = std::max(std::abs(e.X - a.X), std::abs(e.Y - a.Y));
+    ASSERT_EQ(Cover(b).Count, n) << k;
+    if (n == 0)
+      continue;
+    EXPECT_TRUE(Painted(b, a.X, a.Y));
+    EXPECT_FALSE(Painted(b, e.X, e.Y));
+    // The painted pixels and the end point form an 8-connected chain: every painted pixel
+    // has a painted or end neighbour closer to the end.
+    for (int32_t y = 0; y < 30; ++y)
+      for (int32_t x = 0; x < 40; ++x) {
+        if (!Painted(b, x, y))
+          continue;
+        const int32_t dist = std::max(std::abs(e.X - x), std::abs(e.Y - y));
+        bool linked = false;
+        for (int32_t dy = -1; dy <= 1; ++dy)
+          for (int32_t dx = -1; dx <= 1; ++dx) {
+            const int32_t nx = x + dx, ny = y + dy;
+            const bool on = (nx == e.X && ny == e.Y) ||
+                            (nx >= 0 && ny >= 0 && nx < 40 && ny < 30 && Painted(b, nx, ny));
+            if (on && std::max(std::abs(e.X - nx), std::abs(e.Y - ny)) == dist - 1)
+              linked = true;
+          }
+        EXPECT_TRUE(linked) << k << ": " << x << "," << y;
+      }
+  }
+}
+
 TEST(CanvasLines, ConsecutiveLinesJoin) {
   TBitmap b;
   Make(b, 10, 10);
@@ -461,6 +526,29 @@ const CopyCase kCopyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasCopy, ::testing::ValuesIn(kCopyCases),
                          [](const auto &info) { return std::string(info.param.Name); });
 
+TEST(CanvasCopies, WholeRowsOfEqualWidth) {
+  struct Case {
+    int32_t Y;
+    TClipRegion Clip;
+    TRect Box;
+  };
+  const Case cases[] = {{2, {}, {0, 2, 10, 7}},
+                        {-2, {}, {0, 0, 10, 3}},
+                        {0, TClipRegion::Rect({0, 1, 10, 3}), {0, 1, 10, 3}},
+                        {0, TClipRegion::Rect({1, 0, 10, 8}), {1, 0, 10, 5}}};
+  for (const Case &c : cases) {
+    TBitmap src, dst;
+    MakePattern(src, 10, 5);
+    Make(dst, 10, 8);
+    dst.Canvas().SelectClip(c.Clip);
+    dst.Canvas().Draw(0, c.Y, src);
+    EXPECT_EQ(Cover(dst).Box, c.Box) << c.Y;
+    for (int32_t y = c.Box.Top; y < c.Box.Bottom; ++y)
+      for (int32_t x = c.Box.Left; x < c.Box.Right; ++x)
+        EXPECT_EQ(dst.Scanline(y)[x], Pattern(x, y - c.Y));
+  }
+}
+
 TEST(CanvasCopies, DrawIntoEllipseLeavesCorners) {
   TBitmap src, dst;
   MakePattern(src, 12, 12);
@@ -512,6 +600,42 @@ TEST(CanvasCopies, KeyedLeavesTargetWhereKey) {
       const uint32_t want = inside && !isKey ? Pattern(x - 1, y - 1) : 0x00000001;
       EXPECT_EQ(dst.Scanline(y)[x], want) << x << "," << y;
     }
+}
+
+TEST(CanvasCopies, LargeCopiesMatchPixelByPixel) {
+  // Above a few megabytes copies take other paths (one block, cache-bypassing rows).
+  constexpr int32_t w = 1100, h = 1000;
+  TBitmap src;
+  MakePattern(src, w, h);
+  struct Case {
+    int32_t X, Y;
+    TClipRegion Clip;
+  };
+  const Case cases[] = {{0, 0, {}},
+                        {1, 2, {}},
+                        {-3, 0, TClipRegion::Rect({0, 0, w, h - 5})},
+                        {0, 0, TClipRegion::Ellipse({0, 0, w, h})}};
+  for (const Case &c : cases) {
+    TBitmap dst;
+    Make(dst, w, h);
+    dst.Canvas().SelectClip(c.Clip);
+    dst.Canvas().Draw(c.X, c.Y, src);
+    int32_t wrong = 0;
+    for (int32_t y = 0; y < h; ++y)
+      for (int32_t x = 0; x < w; ++x) {
+        const bool in = x - c.X >= 0 && x - c.X < w && y - c.Y >= 0 && y - c.Y < h;
+        const uint32_t got = dst.Scanline(y)[x];
+        if (in && got != kBack && got != src.Scanline(y - c.Y)[x - c.X])
+          ++wrong;
+        if (!in && got != kBack)
+          ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << c.X << "," << c.Y;
+    const Coverage cov = Cover(dst);
+    if (c.Clip.Kind == TClipKind::None) {
+      EXPECT_EQ(cov.Count, (w - c.X) * (h - c.Y));
+    }
+  }
 }
 
 // ---- stretching ----------------------------------------------------------------------
