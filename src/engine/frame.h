@@ -55,6 +55,18 @@ public:
   // Makes Image a copy of Picture.
   virtual void RebuildImage();
 
+  // --- Drawing and animation (frame_drawing.cpp, frame_advance.cpp) ---
+  // Draws Image into target at (x, y) with the scale factors; the visible area is
+  // (0, 0, visibleWidth, visibleHeight).
+  virtual void Draw(TBitmap &target, int32_t x, int32_t y, double scaleX, double scaleY,
+                    int32_t visibleWidth, int32_t visibleHeight);
+  // Re-renders a text frame's Picture from its text parameters.
+  virtual void RenderText();
+  // -1 advances a GIF or AVI source by time; any other value shows that sub-picture.
+  virtual void Advance(int32_t index);
+  // Re-renders a rectangle or ellipse frame's Picture and Image.
+  virtual void RenderShape();
+
   // --- Stored fields ---
   int32_t Duration = 4;
   int32_t TransparentX = 0, TransparentY = 0; // key pixel; negative: none

@@ -26,6 +26,16 @@ public:
   virtual TSprite &AddSprite(int32_t &index);
   // Reads the scene record from the current position of a plain stream.
   virtual void LoadFromStream(TStream &stream);
+
+  // --- Lifecycle and tick (scene_lifecycle.cpp, scene_tick.cpp) ---
+  // Runs once after a successful load: paths, then the background.
+  void PrepareScene();
+  // Gives target the palette of the first frame that brings one (palette displays).
+  void ChoosePalette(TBitmap &target);
+  // Back to the first tick; every sprite to the start of its path and frames.
+  void Restart();
+  // One tick: sounds, advance, collect, grow and merge, compose, counters.
+  void NextTick();
   // A new sprite bound to this scene; the caller appends it.
   virtual std::unique_ptr<TSprite> CreateSprite();
 

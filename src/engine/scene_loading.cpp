@@ -6,6 +6,7 @@ ContainerLoad LoadSceneContainer(TKinetorama &scene, TStream &stream) {
   scene.LoadFailed = false;
   ContainerLoad load = LoadContainer(stream, [&scene](TStream &plain) {
     scene.LoadFromStream(plain);
+    scene.PrepareScene();
   });
   scene.LoadFailed = load.LoadFailed;
   return load;

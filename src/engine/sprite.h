@@ -13,6 +13,7 @@ class TKinetorama;
 class TFrame;
 class TMoving;
 class TStartAndFinish;
+class TBitmap;
 
 using TFrameList = std::vector<std::unique_ptr<TFrame>>;
 using TWindowList = std::vector<std::unique_ptr<TStartAndFinish>>;
@@ -30,6 +31,22 @@ public:
   virtual TFrame &AddFrame();
   // Reads the sprite record: show windows, frames, motion record, flags and name.
   virtual void LoadFromStream(TStream &stream);
+
+  // --- Behaviour during a tick (sprite_behaviour.cpp, sprite_visibility.cpp) ---
+  // The sprite's current rectangle, from an uncommitted evaluation of its path.
+  virtual TRect GetBounds();
+  // Draws the current frame into target (the scene's ScreenBitmap).
+  virtual void Draw(TBitmap &target);
+  // Whether the sprite is hidden in this tick: show windows, loop limit, hidden pauses.
+  bool CheckHidden();
+  bool IsEffectCarrier();
+  TRect GetScreenRect() const { return ScreenRect; }
+  void CommitScreenRect() { ScreenRect = DrawRect; }
+  void SetOldRectCovered(bool value);
+  // Called by the motion controller when it commits a tick of a sprite with frames.
+  bool AdvanceFrame();
+  // Whether the sprite has to be repainted; lets animated frames advance by time.
+  bool CheckChanged(bool peekOnly);
 
   TFrameList &Frames() { return *frames_; }
   const TFrameList &Frames() const { return *frames_; }

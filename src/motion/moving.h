@@ -11,6 +11,27 @@ class TKinetorama;
 class TSprite;
 class TMovingStep;
 
+// The stored values that AddStep and SetupStep write into a step; the other stored
+// pairs of the step keep their values.
+struct TStepSetup {
+  int32_t Kind = 3;
+  double AreaLeft = 0, AreaTop = 0, AreaRight = 40.0, AreaBottom = 40.0;
+  double StartX = 0, StartY = 0;
+  int32_t Angle = 30;
+  double SpeedStart = 1.0, SpeedEnd = 1.0;
+  double ScaleXStart = 1.0, ScaleXEnd = 1.0;
+  double ScaleYStart = 1.0, ScaleYEnd = 1.0;
+  int32_t Duration = 9;
+  int32_t EffectCount = 1;
+  int32_t EffectAngle = 270;
+  bool HideSprite = false;
+  int32_t EffectDelay = 10;
+  double SpareReal = 100.0;
+  int32_t PercentStart = 100, PercentEnd = 100;
+  // The values a step holds now.
+  static TStepSetup Of(const TMovingStep &step);
+};
+
 // The motion controller of a sprite: its path and the progress along it.
 class TMoving {
 public:
@@ -21,6 +42,17 @@ public:
 
   // Reads the motion record; each step is read and prepared with the scene and sprite.
   void LoadFromStream(TStream &stream, TSprite *sprite);
+
+  // --- Evaluation and path building (moving_evaluate.cpp, moving_setup.cpp) ---
+  // The per-tick computation: position (x, y) after the hot-spot offset, scale factors
+  // and the change verdict. Without commit it only looks (see the field comments).
+  void Evaluate(bool commit, int32_t &x, int32_t &y);
+  // Appends a step with the given values, prepares it and returns its index.
+  int32_t AddStep(const TStepSetup &values, TSprite *sprite);
+  // Writes the values into the step, prepares it and moves LastX, LastY to its origin.
+  void SetupStep(TMovingStep &step, const TStepSetup &values, TSprite *sprite);
+  // Sets up every step again with its own values (new origins, fresh effect sprites).
+  void PrepareSteps(TSprite *sprite);
   // Appends a step with its stored defaults and this controller as owner.
   TMovingStep &AddStepItem();
 

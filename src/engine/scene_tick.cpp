@@ -1,0 +1,6 @@
+// Placeholder: the tick.
+#include "engine/kinetorama.h"
+
+namespace vis {
+void TKinetorama::NextTick() {}
+} // namespace vis

@@ -1,0 +1,8 @@
+// Placeholder: the per-tick visibility test.
+#include "engine/sprite.h"
+
+namespace vis {
+bool TSprite::CheckHidden() {
+  return false;
+}
+} // namespace vis
