@@ -14,7 +14,7 @@ int main(int argc, char **argv) {
   record.Int32(50); // timer interval
   for (int i = 0; i < 256; ++i)
     record.Int32(0);
-  const auto container = vis::WriteContainer(record.Data(), vis::ContainerOptions(16, false));
+  const auto container = vis::WriteContainer(record.Data(), vis::ContainerOptions(16, true));
   std::ofstream out(argv[1], std::ios::binary);
   out.write(reinterpret_cast<const char *>(container.data()),
             static_cast<std::streamsize>(container.size()));

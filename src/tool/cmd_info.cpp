@@ -3,7 +3,9 @@
 #include "base/ansi_text.h"
 #include "tool/container_json.h"
 #include "tool/load_options.h"
-#include "tool/scene_source.h"
+#include "engine/kinetorama.h"
+#include "tool/scene_json.h"
+#include "tool/scene_loader.h"
 #include "tool/tool_common.h"
 
 #include <cstdio>
@@ -17,16 +19,13 @@ struct InfoOptions {
 };
 
 int RunInfo(InfoOptions &o) {
-  FinishLoadOptions(o.Load);
-  const ContainerBytes bytes = ReadContainerBytes(o.Load);
-  TSpanStream stream(bytes.Bytes());
-  const ContainerLoad load = LoadContainer(stream, nullptr);
-  if (load.LoadFailed)
-    throw SceneError(load.Cause);
-  const ContainerInfo &c = load.Info;
+  const LoadedScene loaded = LoadSceneForTool(o.Load);
+  const ContainerInfo &c = loaded.Container;
+  const TKinetorama &scene = *loaded.Scene;
   if (o.Json) {
     nlohmann::ordered_json j;
     j["Container"] = ContainerJson(c, true);
+    j["Scene"] = SceneJson(scene);
     PrintJson(j);
     return kExitOk;
   }
@@ -37,6 +36,9 @@ int RunInfo(InfoOptions &o) {
   if (c.Compressed)
     std::printf("Chunks: %zu, decoded to %lld bytes\n", c.ChunkSizes.size(),
                 static_cast<long long>(c.DecodedSize));
+  std::printf("Scene \"%s\": %dx%d, tick every %d ms, loop of %d ticks, %zu sprites, %zu sounds\n",
+              AnsiToUtf8(scene.SceneName).c_str(), scene.ScreenWidth, scene.ScreenHeight,
+              scene.TimerInterval, scene.LoopLength, scene.Sprites.size(), scene.AudioFiles.size());
   return kExitOk;
 }
 } // namespace

@@ -12,6 +12,7 @@ namespace vis::tool {
 
 namespace {
 struct PackOptions {
+  std::vector<std::string> Inputs; // [IMAGE] CONTAINER
   std::string Container, Image, Output;
   bool Force = false;
 };
@@ -24,7 +25,13 @@ std::vector<uint8_t> ReadInput(const std::string &path) {
   }
 }
 
-int RunPack(const PackOptions &o) {
+int RunPack(PackOptions &o) {
+  if (o.Inputs.size() == 2) {
+    o.Image = o.Inputs[0];
+    o.Container = o.Inputs[1];
+  } else {
+    o.Container = o.Inputs.at(0);
+  }
   const auto container = ReadInput(o.Container);
   // Refuse what the runtime could not read, before anything is written.
   TSpanStream probe(container);
@@ -49,11 +56,12 @@ void AddPackCommand(CLI::App &app, int &exitCode) {
   auto opts = std::make_shared<PackOptions>();
   CLI::App *cmd = app.add_subcommand(
       "pack", "Put an image and a scene container together into a saver file");
-  cmd->add_option("CONTAINER", opts->Container, "scene container (as build writes it)")
-      ->required();
+  cmd->add_option("INPUTS", opts->Inputs,
+                  "[IMAGE] CONTAINER: an executable image (default: this program, so the saver "
+                  "runs on Linux) and a scene container as build writes it")
+      ->required()
+      ->expected(1, 2);
   cmd->add_option("-o,--output", opts->Output, "saver file to write")->required();
-  cmd->add_option("--image", opts->Image,
-                  "executable image to put in front (default: this program, for a Linux saver)");
   cmd->add_flag("--force", opts->Force, "replace an existing output file");
   cmd->callback([opts, &exitCode] { exitCode = RunPack(*opts); });
 }

@@ -1,0 +1,118 @@
+#pragma once
+#include "base/ansi_text.h"
+#include "base/colour.h"
+#include "base/rect.h"
+#include "base/stream.h"
+#include "images/min_gdi_bitmap.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vis {
+
+class TSprite;
+
+enum TFrameKind : int32_t {
+  fkPicture = 1,
+  fkText = 2,
+  fkDrawing = 3,
+  fkRectangle = 4,
+  fkEllipse = 5,
+  fkLine = 6,
+};
+
+enum TMediaFormat : int32_t { mfJpeg = 1, mfGif = 2, mfAvi = 3 };
+
+// A stored group of authoring parameters that playback does not use: three texts
+// and 428 bytes of values, kept as they are.
+struct TParamGroup {
+  static constexpr size_t DataSize = 428;
+  AnsiString Text1, Text2, Text3;
+  std::array<uint8_t, DataSize> Data{};
+};
+
+// The animated source of a GIF or AVI frame. Each media adapter derives from it.
+class TFrameMedia {
+public:
+  virtual ~TFrameMedia() = default;
+  virtual TMediaFormat Format() const = 0;
+};
+
+// One picture of a sprite: a stored bitmap or media block, or a text or shape the
+// frame renders itself.
+class TFrame {
+public:
+  TFrame();
+  virtual ~TFrame();
+  TFrame(const TFrame &) = delete;
+  TFrame &operator=(const TFrame &) = delete;
+
+  // Reads the frame record and prepares the frame for drawing. Without pictures the
+  // media and bitmap blocks are skipped and nothing is rendered.
+  virtual void LoadFromStream(TStream &stream, bool withPictures);
+  // Makes Image a copy of Picture.
+  virtual void RebuildImage();
+
+  // --- Stored fields ---
+  int32_t Duration = 4;
+  int32_t TransparentX = 0, TransparentY = 0; // key pixel; negative: none
+  AnsiString FileName;
+  int32_t Width = 0, Height = 0;
+  int32_t Kind = 0; // TFrameKind
+  bool HasMedia = false;
+  int32_t MediaFormat = 0; // TMediaFormat
+  AnsiString Text;
+  uint8_t FontCharset = 0;
+  TColor FontColor{0};
+  int32_t FontHeight = 0;
+  AnsiString FontName;
+  uint8_t FontPitch = 0;
+  uint8_t FontStyle = 0; // bit 0 bold, 1 italic, 2 underline, 3 strike-out
+  TColor TextBackColor{0xFFFFFF};
+  int32_t TextEffect = 0; // 1 plain, 2 shadow, 3 extruded
+  int32_t ShadowDistance = 0;
+  int32_t ShadowPosition = 0;
+  TColor ShadowColor{0};
+  int32_t ExtrudeDepth = 0;
+  int32_t ExtrudeAngle = 0;
+  TColor ExtrudeColor{0};
+  bool UseKeyColor = false;
+  TColor KeyColor{0};
+  int32_t ShapeGradientStyle = 0;
+  TColor ShapeFillColor2{0}, ShapeFillColor1{0};
+  TColor ShapeBackColor{0};
+  int32_t ShapeGradientAngle = 0;
+  int32_t ShapeBevelStyle = 0;
+  int32_t ShapeBevelWidth = 0;
+  TColor ShapeBevelLightColor{0}, ShapeBevelShadowColor{0};
+  int32_t ShapeBorderWidth = 0;
+  TColor ShapeBorderColor{0};
+  int32_t ShapeCornerRadius = 0;
+  TPoint LineStart, LineEnd;
+  TParamGroup ParamGroup1, ParamGroup2;
+  int32_t SpareValue = 0;
+  uint8_t SpareFlag = 0;
+
+  // --- Runtime fields ---
+  // The picture as loaded or rendered; freed once Image has been made from it.
+  std::unique_ptr<TMinGDIBitmap> Picture;
+  // The prepared copy that is drawn; GIF and AVI sub-pictures go straight into it.
+  std::unique_ptr<TMinGDIBitmap> Image;
+  // The JPEG file of a JPEG frame (GIF data is dropped after decoding).
+  std::vector<uint8_t> MediaData;
+  std::unique_ptr<TFrameMedia> Media;
+  int32_t MediaCounter = 0;
+  bool Discarded = false;     // the stored bitmap was skipped for lack of resources
+  bool PictureStored = false; // the record held a picture (media or bitmap)
+  bool HasTransparentColor = false;
+  TColor TransparentColor{0};
+  bool PictureChanged = false;
+  TSprite *Sprite = nullptr;
+
+  // Renders Picture for a frame whose record stored none, by Kind (reading uses it).
+  void RenderUnstoredPicture();
+};
+
+} // namespace vis

@@ -1,0 +1,107 @@
+#pragma once
+#include "base/ansi_text.h"
+#include "base/colour.h"
+#include "base/stream.h"
+#include "images/picture.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vis {
+
+class TSprite;
+class TAudioFile;
+
+// The scene: its stored settings, background description, sounds, dialog texts and
+// sprites, plus the runtime state the tick works on.
+class TKinetorama {
+public:
+  TKinetorama();
+  virtual ~TKinetorama();
+  TKinetorama(const TKinetorama &) = delete;
+  TKinetorama &operator=(const TKinetorama &) = delete;
+
+  // Creates a sprite through CreateSprite, appends it, names it "Sprite <n>".
+  virtual TSprite &AddSprite(int32_t &index);
+  // Reads the scene record from the current position of a plain stream.
+  virtual void LoadFromStream(TStream &stream);
+  // A new sprite bound to this scene; the caller appends it.
+  virtual std::unique_ptr<TSprite> CreateSprite();
+
+  // Frees every sprite whose Mark is 1; the others keep their order.
+  void RemoveMarkedSprites();
+
+  // --- Stored fields (defaults hold for formats that lack them) ---
+  int32_t TimerInterval = 50;
+  TBitmap BackgroundPicture; // 100 x 100 at creation
+  int32_t LoopLength = 1000;
+  int32_t BackgroundMode = 0; // 1 desktop snapshot, 2 painted
+  AnsiString BackgroundName;
+  TColor BackgroundFillColor2{0};
+  TColor BackgroundFillColor1{0};
+  int32_t BackgroundPlacement = 0; // 1 centred, 2 tiled, 3 stretched
+  std::vector<std::unique_ptr<TAudioFile>> AudioFiles;
+
+  AnsiString DialogCaption;
+  AnsiString SpeedLabel;
+  std::vector<AnsiString> DialogLines1;
+  AnsiString SupportLabel;
+  AnsiString SupportAddress;
+  std::vector<AnsiString> DialogLines2;
+  bool ShowGoButton = false;
+  bool ShowAboutButton = false;
+  AnsiString DialogFont;
+  int32_t DialogFontSize = 0;
+
+  AnsiString AboutCaption;
+  std::vector<AnsiString> AboutLines1;
+  AnsiString AboutLabel;
+  AnsiString AboutAddress;
+  std::vector<AnsiString> AboutLines2;
+  bool AboutShowGoButton = false;
+  AnsiString AboutFont;
+  int32_t AboutFontSize = 0;
+  bool ShowAboutOnExit = false;
+
+  AnsiString SceneName = "NONAME";
+  int32_t LoopLimit = -1; // -1 repeats for ever; 0 or more ends after the first loop
+  bool CloseAfterLoops = false;
+  uint8_t SpareFlag = 0;
+  int32_t SpareValue = 0;
+  int32_t BackgroundGradientStyle = 0;
+  TColor BackgroundColor{0xFFFFFF};
+  int32_t BackgroundGradientAngle = 90;
+  int32_t BackgroundBevelStyle = 0;
+  int32_t BackgroundBevelWidth = 0;
+  TColor BackgroundBevelLightColor{0xC0C0C0};
+  TColor BackgroundBevelShadowColor{0x808080};
+  int32_t BackgroundBorderWidth = 0;
+  TColor BackgroundBorderColor{0};
+  int32_t BackgroundCornerRadius = 0;
+
+  // The sprites in drawing order: the first is drawn first, later ones cover it.
+  std::vector<std::unique_ptr<TSprite>> Sprites;
+
+  // Not stored: cleared by hosts that need the settings but not the animation; the
+  // reader then skips the sprites of formats 3 and later.
+  bool LoadSprites = true;
+
+  // --- Runtime state ---
+  int32_t LoopsLeft = 1;
+  int32_t LoopsDone = 0;
+  bool ScreenValid = false;
+  int32_t ScreenWidth = 800;
+  int32_t ScreenHeight = 600;
+  int32_t Tick = 1;
+  TBitmap *PreviewBitmap = nullptr; // not owned
+  TBitmap BackgroundBitmap;         // 100 x 100 at creation
+  TBitmap ScreenBitmap;             // 100 x 100 at creation
+  bool LoadFailed = false;
+  int32_t TickCount = 0;
+  int32_t NextAudioFile = 0;
+  bool InTick = false;
+  bool PlaySound = true;
+};
+
+} // namespace vis

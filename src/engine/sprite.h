@@ -1,0 +1,71 @@
+#pragma once
+#include "base/ansi_text.h"
+#include "base/rect.h"
+#include "base/stream.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vis {
+
+class TKinetorama;
+class TFrame;
+class TMoving;
+class TStartAndFinish;
+
+using TFrameList = std::vector<std::unique_ptr<TFrame>>;
+using TWindowList = std::vector<std::unique_ptr<TStartAndFinish>>;
+
+// One animated object of the scene: its frames, show windows and motion controller.
+// An effect sprite shares its owner's frames and windows without owning them.
+class TSprite {
+public:
+  explicit TSprite(TKinetorama &scene);
+  virtual ~TSprite();
+  TSprite(const TSprite &) = delete;
+  TSprite &operator=(const TSprite &) = delete;
+
+  // Appends a new frame whose Sprite is this sprite.
+  virtual TFrame &AddFrame();
+  // Reads the sprite record: show windows, frames, motion record, flags and name.
+  virtual void LoadFromStream(TStream &stream);
+
+  TFrameList &Frames() { return *frames_; }
+  const TFrameList &Frames() const { return *frames_; }
+  TWindowList &Windows() { return *windows_; }
+  const TWindowList &Windows() const { return *windows_; }
+  TMoving &Moving() { return *moving_; }
+  const TMoving &Moving() const { return *moving_; }
+
+  // FrameIndex when it is valid, else the last frame (-1 without frames).
+  int32_t CurrentFrameIndex() const;
+  // Out-of-range indices select the first frame.
+  void SetFrameIndex(int32_t i);
+
+  TRect ScreenRect;
+  TRect DrawRect;
+  bool OldRectCovered = false;
+  bool KeepMotion = false;
+  TSprite *Owner = nullptr; // effect sprites: the sprite that spawned them
+  int32_t FrameIndex = 0;
+  int32_t FrameTicks = 0;
+  bool Drawn = false;
+  bool Hidden = false;
+  TKinetorama *Scene;
+  AnsiString Name;
+  uint8_t Mark = 0; // 1: removed right after loading
+
+protected:
+  // Makes this sprite use the owner's frames and windows (effect sprites).
+  void ShareCollections(TSprite &owner);
+
+private:
+  std::unique_ptr<TWindowList> ownWindows_;
+  std::unique_ptr<TFrameList> ownFrames_;
+  TWindowList *windows_;
+  TFrameList *frames_;
+  std::unique_ptr<TMoving> moving_;
+};
+
+} // namespace vis

@@ -1,0 +1,15 @@
+#include "motion/effect_sprite.h"
+
+#include "motion/moving.h"
+#include "motion/moving_step.h"
+
+namespace vis {
+
+TEffectSprite::TEffectSprite(TSprite &owner) : TSprite(*owner.Scene) {
+  Owner = &owner;
+  Moving().Steps.clear();
+  ShareCollections(owner);
+  Moving().Sprite = this;
+}
+
+} // namespace vis

@@ -1,0 +1,28 @@
+#include "tool/scene_loader.h"
+
+#include "base/random.h"
+#include "engine/scene_loading.h"
+#include "tool/scene_source.h"
+#include "tool/tool_common.h"
+
+namespace vis::tool {
+
+LoadedScene LoadSceneForTool(LoadOptions &o) {
+  FinishLoadOptions(o);
+  const ContainerBytes bytes = ReadContainerBytes(o);
+  LoadedScene loaded;
+  loaded.Scene = std::make_unique<TKinetorama>();
+  Random::SetSeed(o.Seed); // in place of the constructor's time-of-day seed
+  loaded.Scene->ScreenWidth = o.Width;
+  loaded.Scene->ScreenHeight = o.Height;
+  loaded.Scene->LoadSprites = !o.NoSprites;
+  TSpanStream stream(bytes.Bytes());
+  const ContainerLoad load = LoadSceneContainer(*loaded.Scene, stream);
+  if (load.LoadFailed)
+    throw SceneError(load.Cause);
+  loaded.Container = load.Info;
+  loaded.Scene->RemoveMarkedSprites();
+  return loaded;
+}
+
+} // namespace vis::tool
