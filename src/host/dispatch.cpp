@@ -5,6 +5,7 @@
 #include "host/run_mode.h"
 #include "host/saver_window.h"
 #include "host/settings.h"
+#include "host/temp_files.h"
 #include "scenefile/file_integrity.h"
 
 namespace vis {

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/rect.h"
+#include "host/about_dialog.h"
 #include "host/run_mode.h"
 #include "images/picture.h"
 
@@ -29,7 +30,7 @@ struct THostState {
   // Saver window.
   bool SceneLoaded = false;
   int32_t MouseMoveAllowance = 10000;
-  bool AboutOpen = false;
+  TAboutWindowState AboutWindow; // the About dialog is open
 
   // Password check.
   bool PasswordCheckActive = false;

@@ -1,5 +1,6 @@
 #include "host/run_mode.h"
 
+#include "host/temp_files.h"
 #include "host/utils.h"
 
 namespace vis {
@@ -36,23 +37,8 @@ THostWindow WindowHandleArgument(std::span<const std::string> args) {
   return args.size() < 2 ? 0 : ParseLeadingInteger(args[1]);
 }
 
-namespace {
-std::string &MarkerText() {
-  static std::string marker = "(QZ_temporary)";
-  return marker;
-}
-} // namespace
-
-const std::string &TempFileMarker() {
-  return MarkerText();
-}
-
 void StartTempFileMarker() {
-  MarkerText() = "(QZ_temporary)_SS";
-}
-
-bool CarriesTempFileMarker(std::string_view fileName, std::string_view marker) {
-  return !marker.empty() && fileName.find(marker) != std::string_view::npos;
+  SetTempFileMarker(std::string(kTempFileMarkerBase) + std::string(kTempFileMarkerSaverSuffix));
 }
 
 } // namespace vis

@@ -36,14 +36,8 @@ constexpr bool IsPaletteDisplay(int32_t bitsPerPixel, int32_t planes) {
   return static_cast<int64_t>(bitsPerPixel) * planes <= 8;
 }
 
-// The text that every temporary file this runtime writes carries in its name.
-// It reads "(QZ_temporary)" until StartTempFileMarker runs at start-up and
-// "(QZ_temporary)_SS" from then on.
-const std::string &TempFileMarker();
+// Gives the temporary-file marker (temp_files.h) its saver form, "(QZ_temporary)_SS",
+// as the program entry does first of all. Calling it again changes nothing.
 void StartTempFileMarker();
-
-// Whether a directory entry is one of this runtime's stale temporary files
-// (case-sensitive substring test).
-bool CarriesTempFileMarker(std::string_view fileName, std::string_view marker);
 
 } // namespace vis

@@ -25,7 +25,7 @@ TSaverWindow::TSaverWindow(THostState &state, TServices services)
 
 TMessageResult TSaverWindow::HandleMessage(ISaverWindowPort &window, const THostMessage &message) {
   // While the About dialog is up the saver window is only its owner.
-  if (state_.AboutOpen)
+  if (state_.AboutWindow.IsOpen())
     return TMessageResult::Return(0);
 
   IHostScene *scene = services_.Scene;
@@ -42,14 +42,8 @@ TMessageResult TSaverWindow::HandleMessage(ISaverWindowPort &window, const THost
     if (IsSaver() && state_.ToolhelpAvailable)
       window.SetScreenSaverRunning(false);
     if (state_.RunMode == TRunMode::rmStandalone && scene && scene->ShowAboutOnExit()) {
-      state_.AboutOpen = true;
-      try {
-        window.ShowAboutDialog();
-      } catch (...) {
-        state_.AboutOpen = false;
-        throw;
-      }
-      state_.AboutOpen = false;
+      TAboutWindowState::TSession about(state_.AboutWindow);
+      window.ShowAboutDialog();
     }
     window.PostQuit(0);
     break;

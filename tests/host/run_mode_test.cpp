@@ -1,4 +1,5 @@
 #include "host/run_mode.h"
+#include "host/temp_files.h"
 
 #include <gtest/gtest.h>
 
@@ -78,19 +79,11 @@ TEST(RunMode, PaletteTest) {
     EXPECT_EQ(IsPaletteDisplay(c.bits, c.planes), c.palette) << c.bits << "x" << c.planes;
 }
 
-TEST(RunMode, TempFileMarker) {
+TEST(RunMode, TempFileMarkerGetsTheSaverSuffixOnce) {
   StartTempFileMarker();
   EXPECT_EQ(TempFileMarker(), "(QZ_temporary)_SS");
-  StartTempFileMarker(); // idempotent
+  StartTempFileMarker();
   EXPECT_EQ(TempFileMarker(), "(QZ_temporary)_SS");
-  const struct {
-    const char *name;
-    bool stale;
-  } cases[] = {{"123(QZ_temporary)_SS.avi", true},  {"(QZ_temporary)_SS", true},
-               {"123(qz_temporary)_ss.avi", false}, {"123(QZ_temporary).avi", false},
-               {"123(QZ_temporary)_S.avi", false},  {"sound.wav", false}};
-  for (const auto &c : cases)
-    EXPECT_EQ(CarriesTempFileMarker(c.name, TempFileMarker()), c.stale) << c.name;
 }
 
 } // namespace
