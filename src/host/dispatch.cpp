@@ -30,7 +30,6 @@ TSaverWindow MakeSaverWindow(THostState &state, IHostPlatform &platform, IHostSc
   services.Passwords = &platform.Passwords();
   services.Settings = &platform.Settings();
   services.LoadSceneAndSettings = [&state, &platform, &scene] { LoadInto(state, platform, scene); };
-  services.FreeResources = [&platform] { return platform.FreeResources(); };
   return TSaverWindow(state, std::move(services));
 }
 

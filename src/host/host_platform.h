@@ -50,15 +50,15 @@ public:
   // The client rectangle of another window (the preview's parent); empty if unknown.
   virtual TRect ClientRect(THostWindow window) = 0;
 
-  // Deletes the stale temporary files in the system's temporary folder whose names
-  // carry marker (see CarriesTempFileMarker); failures are ignored.
+  // Deletes the stale temporary files whose names carry marker; failures are ignored.
+  // Ports normally run SweepTempFiles (temp_files.h) over their registered folder.
   virtual void SweepTempFiles(const std::string &marker) = 0;
 
   // A new scene object (the engine's); the host frees it.
   virtual std::unique_ptr<IHostScene> CreateScene() = 0;
 
   // Creates the saver window and feeds every message of it, hmCreate first, to
-  // proc.HandleMessage, performing default processing when asked (hmClose destroys
+  // proc.SaverWindowProc, performing default processing when asked (hmClose destroys
   // the window, which sends hmDestroy). Returns 0 when the window cannot be created.
   virtual THostWindow CreateSaverWindow(const TSaverWindowRequest &request, TSaverWindow &proc) = 0;
   // Paints the window at once and makes it visible.
@@ -70,14 +70,13 @@ public:
   // A message box without owner.
   virtual TMessageBoxAnswer MessageBox(const TMessageBox &box) = 0;
 
-  // The configuration dialog over the scene; returns when it has closed. Its OK
-  // button calls saveSettings.
+  // The configuration dialog over the scene (the port knows the concrete scene it
+  // created, with its texts); returns when it has closed. Its OK button calls
+  // saveSettings.
   virtual void ShowConfigDialog(IHostScene &scene, const std::function<bool()> &saveSettings) = 0;
 
   virtual ISettingsStore &Settings() = 0;
   virtual IPasswordService &Passwords() = 0;
-  // The free-resources probe the first tick consults.
-  virtual int32_t FreeResources() = 0;
 };
 
 } // namespace vis

@@ -19,7 +19,7 @@ struct TMessageBox {
 };
 
 // What the saver window asks of the window system. A port implements one per native
-// window and hands it to TSaverWindow::HandleMessage with every message.
+// window and hands it to TSaverWindow::SaverWindowProc with every message.
 // All calls happen on the GUI thread; calls that run a nested message loop (message
 // boxes, the About dialog) may deliver further messages to the same window before
 // they return.

@@ -23,7 +23,8 @@ TSaverWindow::TSaverWindow(THostState &state, TServices services)
     services_.Settings = &noSettings_;
 }
 
-TMessageResult TSaverWindow::HandleMessage(ISaverWindowPort &window, const THostMessage &message) {
+TMessageResult TSaverWindow::SaverWindowProc(ISaverWindowPort &window,
+                                             const THostMessage &message) {
   // While the About dialog is up the saver window is only its owner.
   if (state_.AboutWindow.IsOpen())
     return TMessageResult::Return(0);

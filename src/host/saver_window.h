@@ -34,7 +34,7 @@ public:
   TSaverWindow(const TSaverWindow &) = delete;
   TSaverWindow &operator=(const TSaverWindow &) = delete;
 
-  TMessageResult HandleMessage(ISaverWindowPort &window, const THostMessage &message);
+  TMessageResult SaverWindowProc(ISaverWindowPort &window, const THostMessage &message);
 
   // The palette step: on palette displays, realises the background's palette and
   // marks the screen for a full repaint when it changed. Errors are ignored.

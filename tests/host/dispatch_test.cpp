@@ -72,15 +72,15 @@ public:
     if (!windowCreates)
       return 0;
     proc_ = &proc;
-    proc.HandleMessage(port, {THostMessageKind::hmCreate, 0, 0});
+    proc.SaverWindowProc(port, {THostMessageKind::hmCreate, 0, 0});
     return port.Handle();
   }
   void UpdateWindow(THostWindow) override { log.push_back("UpdateWindow"); }
   void ShowWindow(THostWindow) override { log.push_back("ShowWindow"); }
   void RunMessageLoop() override {
     log.push_back("Loop");
-    proc_->HandleMessage(port, {THostMessageKind::hmTimer, kTickTimer, 0});
-    proc_->HandleMessage(port, {THostMessageKind::hmDestroy, 0, 0});
+    proc_->SaverWindowProc(port, {THostMessageKind::hmTimer, kTickTimer, 0});
+    proc_->SaverWindowProc(port, {THostMessageKind::hmDestroy, 0, 0});
     log.push_back("LoopEnd");
   }
   TMessageBoxAnswer MessageBox(const TMessageBox &box) override {
@@ -94,7 +94,6 @@ public:
   }
   ISettingsStore &Settings() override { return settings; }
   IPasswordService &Passwords() override { return passwords; }
-  int32_t FreeResources() override { return 100; }
 
   TLog log;
   TDisplayFormat display;

@@ -36,7 +36,7 @@ protected:
     Send(hmCreate);
   }
   TMessageResult Send(THostMessageKind kind, uintptr_t wParam = 0) {
-    return proc->HandleMessage(port, {kind, wParam, 0});
+    return proc->SaverWindowProc(port, {kind, wParam, 0});
   }
   void Tick() { Send(hmTimer, kTickTimer); }
   void RenewTolerance() { Send(hmTimer, kMouseTimer); }
