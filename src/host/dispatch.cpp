@@ -1,6 +1,5 @@
 #include "host/dispatch.h"
 
-#include "host/free_resources.h"
 #include "host/load_scene.h"
 #include "host/run_mode.h"
 #include "host/saver_window.h"
@@ -48,9 +47,7 @@ void RunPreview(THostState &state, IHostPlatform &platform) {
   TSaverWindow proc = MakeSaverWindow(state, platform, *scene);
   TSaverWindowRequest request;
   request.Parent = parent;
-  request.Bounds = {state.PreviewRect.Left, state.PreviewRect.Top,
-                    state.PreviewRect.Left + state.PreviewRect.Width(),
-                    state.PreviewRect.Top + state.PreviewRect.Height()};
+  request.Bounds = state.PreviewRect; // at its left and top, as wide and high
   request.Title = "Vistrelle";
   request.Cursor = TSaverCursor::scPortChoice;
   if (const THostWindow window = platform.CreateSaverWindow(request, proc)) {
