@@ -1,0 +1,23 @@
+#pragma once
+#include "host/host_platform.h"
+#include "host/host_state.h"
+
+#include <string>
+#include <vector>
+
+namespace vis {
+
+// The program entry: marks temporary files with "_SS", checks the program's own
+// file (ending at once when the check refuses) and runs the chosen mode. Returns the
+// process's exit code, always 0.
+int32_t RunProgram(IHostPlatform &platform, std::string programPath,
+                   std::vector<std::string> arguments);
+
+// Everything from the palette test to the end of the chosen mode: palette test, run
+// mode, temporary-file sweep, then the mode with its teardown. May throw TEndProgram.
+void DispatchMode(THostState &state, IHostPlatform &platform);
+
+// The start-up integrity check with its message boxes; false ends the program.
+bool RunIntegrityCheck(const THostState &state, IHostPlatform &platform);
+
+} // namespace vis

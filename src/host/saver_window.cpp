@@ -1,0 +1,200 @@
+#include "host/saver_window.h"
+
+#include "host/free_resources.h"
+
+namespace vis {
+
+namespace {
+constexpr int32_t kLowResourcesPercent = 15;
+constexpr const char *kLowResourcesText =
+    "Out of system resources. Please close one or more unused applications or run the "
+    "program under Windows NT.";
+
+uint16_t LowWord(uintptr_t v) {
+  return static_cast<uint16_t>(v & 0xFFFF);
+}
+} // namespace
+
+TSaverWindow::TSaverWindow(THostState &state, TServices services)
+    : state_(state), services_(std::move(services)) {
+  if (!services_.Passwords)
+    services_.Passwords = &noPasswords_;
+  if (!services_.Settings)
+    services_.Settings = &noSettings_;
+}
+
+TMessageResult TSaverWindow::SaverWindowProc(ISaverWindowPort &window,
+                                             const THostMessage &message) {
+  // While the About dialog is up the saver window is only its owner.
+  if (state_.AboutWindow.IsOpen())
+    return TMessageResult::Return(0);
+
+  IHostScene *scene = services_.Scene;
+  switch (message.Kind) {
+  case THostMessageKind::hmCreate:
+    window.StartTimer(kTickTimer, static_cast<uint32_t>(scene ? scene->TimerInterval() : 0));
+    window.StartTimer(kMouseTimer, kMouseTimerIntervalMs);
+    if (IsSaver() && state_.ToolhelpAvailable)
+      window.SetScreenSaverRunning(true);
+    break;
+
+  case THostMessageKind::hmDestroy:
+    window.StopTimer(kMouseTimer);
+    if (IsSaver() && state_.ToolhelpAvailable)
+      window.SetScreenSaverRunning(false);
+    if (state_.RunMode == TRunMode::rmStandalone && scene && scene->ShowAboutOnExit()) {
+      TAboutWindowState::TSession about(state_.AboutWindow);
+      window.ShowAboutDialog();
+    }
+    window.PostQuit(0);
+    break;
+
+  case THostMessageKind::hmActivate:
+  case THostMessageKind::hmActivateApp:
+    if (IsSaver() && LowWord(message.WParam) == 0) {
+      CheckPasswordAndClose(window);
+      return TMessageResult::Return(0);
+    }
+    break;
+
+  case THostMessageKind::hmEraseBackground:
+    return TMessageResult::Return(0); // the scene paints every pixel
+
+  case THostMessageKind::hmNcActivate:
+    if (IsSaver() && message.WParam == 0 && !state_.PasswordCheckActive)
+      return TMessageResult::Return(0); // stay active unless the prompt needs the focus
+    break;
+
+  case THostMessageKind::hmKeyDown:
+  case THostMessageKind::hmChar:
+  case THostMessageKind::hmSysKeyDown:
+    if (IsSaver()) {
+      // A key first uses up the tolerance, so a lone Shift does not end the saver.
+      if (state_.MouseMoveAllowance > 0)
+        state_.MouseMoveAllowance = 0;
+      else
+        CheckPasswordAndClose(window);
+    } else if (IsShow()) {
+      window.PostClose();
+    }
+    break;
+
+  case THostMessageKind::hmMouseMove:
+    if (IsSaver()) {
+      if (state_.MouseMoveAllowance > 0)
+        --state_.MouseMoveAllowance;
+      else
+        CheckPasswordAndClose(window);
+    }
+    break;
+
+  case THostMessageKind::hmLButtonDown:
+  case THostMessageKind::hmRButtonDown:
+  case THostMessageKind::hmMButtonDown:
+    if (IsSaver())
+      CheckPasswordAndClose(window);
+    else if (IsShow())
+      window.PostClose();
+    break;
+
+  case THostMessageKind::hmSysCommand:
+    if (IsSaver()) {
+      const uintptr_t command = message.WParam & 0xFFF0;
+      if (command == kScClose || command == kScScreenSave)
+        return TMessageResult::Return(1);
+    }
+    break;
+
+  case THostMessageKind::hmTimer:
+    if (message.WParam == kTickTimer)
+      Tick(window);
+    else if (message.WParam == kMouseTimer)
+      state_.MouseMoveAllowance = 4;
+    break;
+
+  case THostMessageKind::hmQueryNewPalette:
+    RealizeScenePalette(window);
+    return TMessageResult::Return(0);
+
+  case THostMessageKind::hmPaletteChanged:
+    if (static_cast<THostWindow>(message.WParam) != window.Handle())
+      RealizeScenePalette(window);
+    return TMessageResult::Return(0);
+
+  case THostMessageKind::hmClose:
+  case THostMessageKind::hmOther:
+    break;
+  }
+  return TMessageResult::Default();
+}
+
+void TSaverWindow::CheckPasswordAndClose(ISaverWindowPort &window) {
+  if (VerifyPassword(state_, *services_.Passwords, *services_.Settings, window, services_.Scene))
+    window.PostClose();
+}
+
+void TSaverWindow::RealizeScenePalette(ISaverWindowPort &window) {
+  if (!state_.PaletteMode || !services_.Scene)
+    return;
+  try {
+    if (window.RealizePalette())
+      services_.Scene->InvalidateScreen();
+  } catch (...) {
+    // a palette that cannot be realised only costs colours
+  }
+}
+
+void TSaverWindow::FirstTick(ISaverWindowPort &window) {
+  IHostScene &scene = *services_.Scene;
+  window.StopTimer(kTickTimer);
+  if (services_.LoadSceneAndSettings)
+    services_.LoadSceneAndSettings();
+  if (state_.RunMode == TRunMode::rmPreview) {
+    if (!state_.PreviewPicture)
+      state_.PreviewPicture = std::make_unique<TBitmap>();
+    state_.PreviewPicture->SetSize(scene.ScreenWidth(), scene.ScreenHeight());
+    scene.SetPreviewBitmap(state_.PreviewPicture.get());
+    scene.SetPlaySound(0); // the preview is silent
+  } else {
+    scene.SetWindow(window.Handle());
+  }
+  window.StartTimer(kTickTimer, static_cast<uint32_t>(scene.TimerInterval()));
+  if (IsShow()) {
+    const int32_t free =
+        services_.FreeResources ? services_.FreeResources() : FreeResourcesPercent();
+    if (free < kLowResourcesPercent)
+      window.MessageBox({kLowResourcesText, "Error", TMessageBoxButtons::mbOk, true});
+  }
+  if (IsSaver())
+    window.ShowCursor(false);
+  state_.SceneLoaded = true;
+}
+
+void TSaverWindow::Tick(ISaverWindowPort &window) {
+  if (!services_.Scene)
+    return;
+  // Timer events that arrive while the first tick's warning box is open neither
+  // repeat the loading nor tick a half-prepared window: the show waits for the box.
+  if (firstTickRunning_)
+    return;
+  if (!state_.SceneLoaded) {
+    firstTickRunning_ = true;
+    try {
+      FirstTick(window);
+    } catch (...) {
+      firstTickRunning_ = false;
+      throw;
+    }
+    firstTickRunning_ = false;
+  }
+  IHostScene &scene = *services_.Scene;
+  if (!scene.ScreenValid())
+    RealizeScenePalette(window);
+  scene.NextTick();
+  if (state_.RunMode == TRunMode::rmPreview && state_.PreviewPicture)
+    window.StretchPreview(*state_.PreviewPicture, state_.PreviewRect);
+  if (state_.RunMode == TRunMode::rmStandalone && scene.LoopsLeft() == 0 && scene.CloseAfterLoops())
+    window.PostClose();
+}
+
+} // namespace vis
