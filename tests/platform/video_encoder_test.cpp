@@ -144,12 +144,22 @@ bool Near(uint32_t a, uint32_t b) {
   return true;
 }
 
+const std::vector<AVCodecID> kMp4 = {AV_CODEC_ID_H264, AV_CODEC_ID_MPEG4};
+const std::vector<AVCodecID> kWebm = {AV_CODEC_ID_VP9, AV_CODEC_ID_VP8};
+const std::vector<AVCodecID> kMkv = {AV_CODEC_ID_H264, AV_CODEC_ID_VP9, AV_CODEC_ID_MPEG4};
+const std::vector<AVCodecID> kAvi = {AV_CODEC_ID_MPEG4};
+
 struct TVideoCase {
   const char *Name;
   int Width, Height;
+  int Interval; // ms per frame
   int ExpectWidth, ExpectHeight;
-  std::vector<AVCodecID> Codecs; // any of these
+  const std::vector<AVCodecID> *Codecs; // any of these
 };
+
+void PrintTo(const TVideoCase &c, std::ostream *os) {
+  *os << c.Name;
+}
 
 class VideoEncoderFormats : public testing::TestWithParam<TVideoCase> {};
 
@@ -157,15 +167,15 @@ TEST_P(VideoEncoderFormats, ThirtyFramesOfAMovingSquare) {
   const TVideoCase &c = GetParam();
   const std::string path = OutputPath(c.Name);
   fs::remove(path);
-  ASSERT_NO_THROW(Encode(path, c.Width, c.Height, 30, 50));
+  ASSERT_NO_THROW(Encode(path, c.Width, c.Height, 30, c.Interval));
 
   const TProbe p = Probe(path);
-  EXPECT_NE(std::find(c.Codecs.begin(), c.Codecs.end(), p.Codec), c.Codecs.end())
+  EXPECT_NE(std::find(c.Codecs->begin(), c.Codecs->end(), p.Codec), c.Codecs->end())
       << avcodec_get_name(p.Codec);
   EXPECT_EQ(p.Width, c.ExpectWidth);
   EXPECT_EQ(p.Height, c.ExpectHeight);
   EXPECT_EQ(p.Frames, 30);
-  EXPECT_NEAR(p.LastTime, 29 * 0.050, 0.002); // 20 frames per second
+  EXPECT_NEAR(p.LastTime, 29 * c.Interval / 1000.0, 0.002);
   ASSERT_EQ(p.Last.size(), size_t(p.Width) * p.Height);
   // The square in the first frame, where it has moved by (58, 29) in the last, the
   // background behind it; the padded corner repeats the background.
@@ -177,26 +187,22 @@ TEST_P(VideoEncoderFormats, ThirtyFramesOfAMovingSquare) {
       << std::hex << p.At(p.Last, p.Width - 1, p.Height - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    VideoEncoder, VideoEncoderFormats,
-    testing::Values(
-        TVideoCase{"square.mp4", 160, 120, 160, 120, {AV_CODEC_ID_H264, AV_CODEC_ID_MPEG4}},
-        TVideoCase{"square.webm", 160, 120, 160, 120, {AV_CODEC_ID_VP9, AV_CODEC_ID_VP8}},
-        TVideoCase{"square.mkv",
-                   160,
-                   120,
-                   160,
-                   120,
-                   {AV_CODEC_ID_H264, AV_CODEC_ID_VP9, AV_CODEC_ID_MPEG4}},
-        TVideoCase{"square.avi", 160, 120, 160, 120, {AV_CODEC_ID_MPEG4}},
-        // Odd sizes grow by one pixel.
-        TVideoCase{"odd.mp4", 161, 121, 162, 122, {AV_CODEC_ID_H264, AV_CODEC_ID_MPEG4}},
-        TVideoCase{"odd.webm", 99, 120, 100, 120, {AV_CODEC_ID_VP9, AV_CODEC_ID_VP8}}),
-    [](const auto &info) {
-      std::string n = info.param.Name;
-      std::replace(n.begin(), n.end(), '.', '_');
-      return n;
-    });
+// Frame intervals that give whole and fractional rates (1000/33 = 30.3 fps).
+INSTANTIATE_TEST_SUITE_P(VideoEncoder, VideoEncoderFormats,
+                         testing::Values(TVideoCase{"square.mp4", 160, 120, 50, 160, 120, &kMp4},
+                                         TVideoCase{"square.webm", 160, 120, 50, 160, 120, &kWebm},
+                                         TVideoCase{"square.mkv", 160, 120, 33, 160, 120, &kMkv},
+                                         TVideoCase{"square.avi", 160, 120, 40, 160, 120, &kAvi},
+                                         TVideoCase{"rate.mp4", 160, 120, 33, 160, 120, &kMp4},
+                                         TVideoCase{"rate.webm", 160, 120, 70, 160, 120, &kWebm},
+                                         // Odd sizes grow by one pixel.
+                                         TVideoCase{"odd.mp4", 161, 121, 50, 162, 122, &kMp4},
+                                         TVideoCase{"odd.webm", 99, 120, 50, 100, 120, &kWebm}),
+                         [](const auto &info) {
+                           std::string n = info.param.Name;
+                           std::replace(n.begin(), n.end(), '.', '_');
+                           return n;
+                         });
 
 TEST(VideoEncoder, ReportsOddSizeAndCodec) {
   const std::string path = OutputPath("size.mp4");
