@@ -89,7 +89,7 @@ std::vector<uint32_t> ToRgb(const AVFrame &frame) {
 TProbe Probe(const std::string &path) {
   TProbe probe;
   AVFormatContext *raw = nullptr;
-  if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) {
+  if (avformat_open_input(&raw, ("file:" + path).c_str(), nullptr, nullptr) < 0) {
     ADD_FAILURE() << "cannot open " << path;
     return probe;
   }
@@ -233,6 +233,20 @@ TEST(VideoEncoder, UnwritablePathNamesTheCause) {
     EXPECT_NE(text.find("/nonexistent-dir/out.webm"), std::string::npos) << text;
     EXPECT_NE(text.find("No such file or directory"), std::string::npos) << text;
   }
+}
+
+// Names that look like FFmpeg protocols ("pipe:", "data:") are plain file names.
+TEST(VideoEncoder, ProtocolLikeNamesAreFiles) {
+  const fs::path dir = fs::path(TEST_OUTPUT_DIR) / "video";
+  fs::create_directories(dir);
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  for (const char *name : {"data:x.mp4", "pipe:1.webm"}) {
+    fs::remove(name);
+    EXPECT_NO_THROW(Encode(name, 32, 32, 3, 50)) << name;
+    EXPECT_EQ(Probe(name).Frames, 3) << name;
+  }
+  fs::current_path(before);
 }
 
 TEST(VideoEncoder, RefusesWrongFrameSizeAndFramesAfterFinish) {

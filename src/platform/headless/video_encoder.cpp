@@ -111,6 +111,7 @@ struct TSwsDeleter {
 
 struct TVideoEncoder::TState {
   std::string Path;
+  std::string Url; // "file:" in front: a name like "pipe:1.mp4" stays a file name
   int SourceWidth = 0, SourceHeight = 0; // the pictures' size
   int Width = 0, Height = 0;             // the stored, even size
   std::string Encoder;
@@ -140,7 +141,8 @@ struct TVideoEncoder::TState {
   void Open(int fpsNumerator, int fpsDenominator) {
     const TFormatChoice choice = ChooseFormat(Path);
     AVFormatContext *oc = nullptr;
-    Check(avformat_alloc_output_context2(&oc, nullptr, choice.Muxer, Path.c_str()),
+    // The muxer opens its url again for a second pass (mp4 fast start).
+    Check(avformat_alloc_output_context2(&oc, nullptr, choice.Muxer, Url.c_str()),
           "cannot set up video", Path);
     Format.reset(oc);
 
@@ -157,7 +159,7 @@ struct TVideoEncoder::TState {
     if (!Stream || !Codec)
       Fail("cannot set up video", Path, AVERROR(ENOMEM));
 
-    // MPEG-4 part 2 limits the time base to 16 bits; others take the reduced rate.
+    // Terms of at most 16 bits, as MPEG-4 part 2 needs; exact for any ms interval.
     AVRational rate{};
     av_reduce(&rate.num, &rate.den, fpsNumerator, fpsDenominator, 65535);
     AVCodecContext &c = *Codec;
@@ -203,7 +205,7 @@ struct TVideoEncoder::TState {
     if (Width != SourceWidth || Height != SourceHeight)
       Padded.resize(static_cast<size_t>(Width) * Height);
 
-    Check(avio_open(&oc->pb, Path.c_str(), AVIO_FLAG_WRITE), "cannot create", Path);
+    Check(avio_open(&oc->pb, Url.c_str(), AVIO_FLAG_WRITE), "cannot create", Path);
     try {
       AVDictionary *muxOpts = nullptr;
       if (std::strcmp(choice.Muxer, "mp4") == 0)
@@ -264,6 +266,7 @@ TVideoEncoder::TVideoEncoder(const std::string &path, int width, int height, int
     av_log_set_level(AV_LOG_ERROR);
   TState &s = *state_;
   s.Path = path;
+  s.Url = "file:" + path;
   s.SourceWidth = width;
   s.SourceHeight = height;
   s.Width = width + (width & 1);
