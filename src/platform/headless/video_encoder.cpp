@@ -159,7 +159,7 @@ struct TVideoEncoder::TState {
     if (!Stream || !Codec)
       Fail("cannot set up video", Path, AVERROR(ENOMEM));
 
-    // Terms of at most 16 bits, as MPEG-4 part 2 needs; exact for any ms interval.
+    // Terms of at most 16 bits, as the mpeg4 encoder needs; exact up to 65535 ms.
     AVRational rate{};
     av_reduce(&rate.num, &rate.den, fpsNumerator, fpsDenominator, 65535);
     AVCodecContext &c = *Codec;

@@ -18,10 +18,10 @@ public:
 // Writes pictures as the frames of a video file (FFmpeg).
 //
 // The file name's extension picks container and codec (case does not matter):
-//   .mp4  H.264 (libx264), or MPEG-4 part 2 when libx264 is missing
+//   .mp4  H.264 (libx264), or MPEG-4 Visual (mpeg4) when libx264 is missing
 //   .webm VP9 (libvpx-vp9), or VP8 (libvpx)
-//   .mkv  H.264, VP9 or MPEG-4 part 2, the first one present
-//   .avi  MPEG-4 part 2
+//   .mkv  H.264, VP9 or MPEG-4 Visual, the first one present
+//   .avi  MPEG-4 Visual
 // Frames are stored as yuv420p (BT.709, limited range), which needs even sizes: an odd
 // width or height grows by one pixel, filled by repeating the picture's last column or
 // row, so nothing of the picture is lost. Width()/Height() give the stored size.
