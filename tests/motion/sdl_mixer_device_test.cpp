@@ -70,6 +70,41 @@ void WriteSineWave(const fs::path &path, int rate, double seconds, double hz) {
     Put16(out, uint16_t(int16_t(16000 * std::sin(2 * M_PI * hz * i / rate))));
 }
 
+// A format-0 MIDI file: one half-second note at the default tempo.
+void WriteMidiNote(const fs::path &path) {
+  const unsigned char bytes[] = {
+      'M',  'T',  'h',  'd',  0,    0,   0, 6, 0,  0,    0,    1,    0,
+      96,   'M',  'T',  'r',  'k',  0,   0, 0, 15, 0x00, 0xC0, 0x00, // piano
+      0x00, 0x90, 0x45, 0x7F,                                        // note on
+      0x60, 0x80, 0x45, 0x00,                                        // note off after 96 ticks
+      0x00, 0xFF, 0x2F, 0x00, 0x00, 0x00};
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char *>(bytes), sizeof bytes - 2);
+}
+
+// A small AVI clip with a sound track, made with the ffmpeg program.
+bool WriteClipWithSound(const fs::path &path) {
+  const std::string make =
+      "ffmpeg -nostdin -v error -y -f lavfi -i testsrc=size=32x24:rate=10 -f lavfi -i "
+      "sine=frequency=440:duration=0.25 -frames:v 5 -c:v rawvideo -pix_fmt bgr24 -c:a "
+      "pcm_s16le '" +
+      path.string() + "'";
+  return std::system(make.c_str()) == 0;
+}
+
+// The loudest sample of a capture of 16-bit output.
+int PeakOf(const fs::path &capture) {
+  std::ifstream in(capture, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+  int peak = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    int16_t s = 0;
+    std::memcpy(&s, bytes.data() + i, 2);
+    peak = std::max(peak, std::abs(int(s)));
+  }
+  return peak;
+}
+
 class SdlMixerDeviceTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -88,8 +123,9 @@ protected:
 
 // Polls like the scene does, with a generous bound so that a stuck device fails the
 // test instead of hanging it.
-bool WaitUntilNotPlaying(TMediaPlayer &player) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+bool WaitUntilNotPlaying(TMediaPlayer &player,
+                         std::chrono::milliseconds bound = std::chrono::seconds(20)) {
+  const auto giveUp = std::chrono::steady_clock::now() + bound;
   while (player.Mode() == TMediaPlayer::ModePlaying) {
     if (std::chrono::steady_clock::now() > giveUp)
       return false;
@@ -129,16 +165,55 @@ TEST_F(SdlMixerDeviceTest, DiskDriverPlaysAGeneratedWaveAndRewindsAtItsEnd) {
     player.Close();
     EXPECT_FALSE(player.Error);
   }
-  std::ifstream in(output, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-  int peak = 0;
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    int16_t s = 0;
-    std::memcpy(&s, bytes.data() + i, 2);
-    peak = std::max(peak, std::abs(int(s)));
+  EXPECT_GT(PeakOf(output), 4000) << "the captured output is silent";
+}
+
+TEST_F(SdlMixerDeviceTest, EachKindOfSoundIsHeardThroughTheDiskDriver) {
+  const fs::path midi = dir_ / "note.mid", clip = dir_ / "clip.avi";
+  WriteMidiNote(midi);
+  const bool haveClip = WriteClipWithSound(clip);
+  struct Case {
+    const char *name;
+    uint8_t type;
+    fs::path file;
+  };
+  // The synthesizer lets a MIDI note ring out for seconds; it is heard long before.
+  const auto heard = [&](const Case &c) { return c.file == midi; };
+  const Case cases[] = {
+      {"wave without a type", 0, wave_},
+      {"MIDI on the sequencer", 9, midi},
+      {"MIDI without a type", 0, midi},
+      {"clip sound on the video device", 1, clip},
+      {"clip sound on the wave device", 12, clip},
+      {"clip sound without a type", 0, clip},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.file == clip && !haveClip)
+      continue; // the ffmpeg program is needed to make the clip
+    const fs::path output = dir_ / "output.raw";
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", output.string());
+    {
+      TSdlMixerDevice device;
+      TMediaPlayer player(device);
+      player.SetDeviceType(c.type);
+      player.FileName = c.file.string();
+      player.Open();
+      if (device.AudioDriver() != "disk")
+        GTEST_SKIP() << "SDL cannot open its disk audio driver here";
+      ASSERT_FALSE(player.Error);
+      player.Play();
+      ASSERT_FALSE(player.Error);
+      if (heard(c)) {
+        WaitUntilNotPlaying(player, std::chrono::milliseconds(700));
+        player.Stop();
+      } else {
+        ASSERT_TRUE(WaitUntilNotPlaying(player));
+      }
+    }
+    EXPECT_GT(PeakOf(output), 1000) << "the captured output is silent";
   }
-  EXPECT_GT(bytes.size(), 0u);
-  EXPECT_GT(peak, 4000) << "the captured output is silent";
 }
 
 TEST_F(SdlMixerDeviceTest, WithoutASoundOutputOpensFailWithoutHarm) {

@@ -3,11 +3,13 @@
 #include "base/errors.h"
 
 #include <memory>
+#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libswresample/swresample.h>
 }
 
@@ -159,6 +161,8 @@ private:
 
 std::vector<uint8_t> DecodeSoundTrack(const std::string &path, int rate, int channels,
                                       size_t maxBytes) {
+  static std::once_flag quiet;
+  std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); }); // damaged files say nothing
   if (rate <= 0 || channels <= 0 || channels > 8)
     throw TReadError("Unsupported output format for a sound track");
   TrackDecoder decoder(path, rate, channels, maxBytes);
