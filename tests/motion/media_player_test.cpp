@@ -180,6 +180,10 @@ const PlayerCase kPlayerCases[] = {
      1},
 };
 
+void PrintTo(const PlayerCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
 class MediaPlayerCases : public ::testing::TestWithParam<PlayerCase> {};
 
 TEST_P(MediaPlayerCases, SendsTheRequestsAndKeepsItsState) {

@@ -120,6 +120,10 @@ const ScheduleCase kScheduleCases[] = {
      true},
 };
 
+void PrintTo(const ScheduleCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
 class SceneSoundSchedule : public ::testing::TestWithParam<ScheduleCase> {};
 
 TEST_P(SceneSoundSchedule, StartsAndStopsTheSounds) {

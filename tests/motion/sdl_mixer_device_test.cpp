@@ -216,8 +216,11 @@ TEST_F(SdlMixerDeviceTest, EachKindOfSoundIsHeardThroughTheDiskDriver) {
   }
 }
 
-TEST_F(SdlMixerDeviceTest, WithoutASoundOutputOpensFailWithoutHarm) {
-  ScopedEnv driver("SDL_AUDIODRIVER", "none");
+class SdlMixerWithoutOutput : public SdlMixerDeviceTest,
+                              public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(SdlMixerWithoutOutput, OpensFailWithoutHarm) {
+  ScopedEnv driver("SDL_AUDIODRIVER", GetParam());
   TSdlMixerDevice device;
   TMediaPlayer player(device);
   player.SetDeviceType(12);
@@ -230,6 +233,9 @@ TEST_F(SdlMixerDeviceTest, WithoutASoundOutputOpensFailWithoutHarm) {
   TMediaDeviceId id = 0;
   EXPECT_EQ(device.Open(std::string("WaveAudio"), wave_.string(), id), TMediaError::NoAudioDevice);
 }
+
+// "none" names no driver at all; the dummy driver plays into nothing.
+INSTANTIATE_TEST_SUITE_P(SdlMixerDevice, SdlMixerWithoutOutput, ::testing::Values("none", "dummy"));
 
 TEST_F(SdlMixerDeviceTest, RequestsThatFailBeforeAnyOutputIsOpened) {
   struct Case {

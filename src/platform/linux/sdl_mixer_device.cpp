@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 namespace vis {
@@ -149,6 +150,12 @@ TMediaError TSdlMixerDevice::OpenOutput() {
   ChooseSoundFont();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     return TMediaError::NoAudioDevice;
+  // The dummy driver discards what it gets: no one would hear a sound.
+  if (const char *driver = SDL_GetCurrentAudioDriver();
+      !driver || std::string_view(driver) == "dummy") {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return TMediaError::NoAudioDevice;
+  }
   Mix_Init(MIX_INIT_MID | MIX_INIT_OGG | MIX_INIT_MP3);
   if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

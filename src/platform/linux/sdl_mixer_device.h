@@ -12,7 +12,8 @@ namespace vis {
 // included), "Sequencer" opens MIDI files (FluidSynth with the General MIDI sound
 // font), the video types open a clip's sound track. Without a type the file's contents
 // choose. The sound output is opened with the first file; when there is none (no
-// driver, no device), every open reports TMediaError::NoAudioDevice.
+// driver, no device, or SDL's dummy driver), every open reports
+// TMediaError::NoAudioDevice.
 class TSdlMixerDevice : public TMediaDevice {
 public:
   TSdlMixerDevice();
