@@ -9,6 +9,7 @@
 #include "motion/media_player.h"
 #include "motion/moving.h"
 #include "motion/recording_media_device.h"
+#include "motion/scene_sound_player.h"
 #include "platform/linux/posix_temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,42 @@ TEST(SceneSounds, PlaySoundOffSendsNoRequest) {
   }
   EXPECT_TRUE(device.log.empty());
   EXPECT_EQ(scene.NextAudioFile, 0);
+}
+
+// A device that a test keeps looking at after the scene has taken it over.
+class SharedRecordingDevice : public TMediaDevice {
+public:
+  explicit SharedRecordingDevice(RecordingMediaDevice &to) : to_(to) {}
+  TMediaError Open(const std::optional<std::string> &type,
+                   const std::optional<std::string> &element, TMediaDeviceId &id) override {
+    return to_.Open(type, element, id);
+  }
+  TMediaError Close(TMediaDeviceId id) override { return to_.Close(id); }
+  TMediaError Play(TMediaDeviceId id) override { return to_.Play(id); }
+  TMediaError SeekToStart(TMediaDeviceId id) override { return to_.SeekToStart(id); }
+  TMediaError Stop(TMediaDeviceId id) override { return to_.Stop(id); }
+  TMediaError Status(TMediaDeviceId id, TMediaStatusItem item, uint32_t &value) override {
+    return to_.Status(id, item, value);
+  }
+
+private:
+  RecordingMediaDevice &to_;
+};
+
+TEST(SceneSounds, TheSceneRunsItsScheduleEachTickAndClosesThePlayerAtItsEnd) {
+  RecordingMediaDevice device;
+  {
+    TKinetorama scene;
+    scene.AudioFiles.push_back(std::make_unique<TAudioFile>());
+    scene.AudioFiles.back()->FileName = "a.wav";
+    scene.Sounds =
+        std::make_unique<TSceneSoundPlayer>(std::make_unique<SharedRecordingDevice>(device));
+    scene.LoopLength = 10;
+    for (int i = 0; i < 4; ++i)
+      scene.NextTick();
+    EXPECT_EQ(device.Playing(), "a.wav");
+  }
+  EXPECT_EQ(device.Requests(), (Lines{"open WaveAudio a.wav", "play 1", "close 1"}));
 }
 
 // A clip reader that finds a video stream and one sound track in any file.
