@@ -13,7 +13,8 @@ public:
   static void Randomize(uint32_t msSinceMidnight) { seed_ = msSinceMidnight; }
   static void RandomizeFromClock();
 
-  // 0 .. n-1 for n > 0; 0 for n <= 0 (the state still advances).
+  // 0 .. n-1 for n > 0; 0 for n = 0 (the state still advances). A negative n is taken as
+  // an unsigned 32-bit range, as the classic generator multiplies.
   static int32_t Next(int32_t n) {
     Advance();
     return static_cast<int32_t>((static_cast<uint64_t>(seed_) * static_cast<uint32_t>(n)) >> 32);
