@@ -2,6 +2,8 @@
 #include "tool/cmd_check.h"
 #include "tool/cmd_info.h"
 #include "tool/cmd_pack.h"
+#include "tool/cmd_render.h"
+#include "tool/cmd_trace.h"
 #include "tool/tool_common.h"
 
 #include <CLI/CLI.hpp>
@@ -22,6 +24,8 @@ int Run(int argc, char **argv) {
   AddCheckCommand(app, exitCode);
   AddInfoCommand(app, exitCode);
   AddPackCommand(app, exitCode);
+  AddTraceCommand(app, exitCode);
+  AddRenderCommand(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp &e) {
