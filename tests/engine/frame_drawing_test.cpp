@@ -1,6 +1,8 @@
 // Drawing a frame: visibility, scaling, the key colour and the four ways of painting.
 #include "engine/frame.h"
+#include "engine/palette_mode.h"
 #include "images/canvas.h"
+#include "images/min_gdi_bitmap.h"
 #include "picture_test_util.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +182,40 @@ TEST(FrameDraw, HugeScaleFromADamagedSceneDrawsTheVisiblePartOnly) {
   EXPECT_EQ(At(*target, 19, 19), kBlue); // the key pixel, enlarged past the target
   f->UseKeyColor = true;
   f->Draw(*target, 0, 0, 1e300, 3, 20, 20);
+}
+
+TEST(FrameDraw, ImageTakesThePicturesPaletteOnPaletteDisplaysOnly) {
+  for (bool paletteMode : {false, true}) {
+    SetPaletteMode(paletteMode);
+    auto f = PictureFrame(4, 4);
+    f->Picture->SetPalette({kRed, kGreen, kBlue});
+    auto target = Filled(8, 8, kWhite);
+    f->Draw(*target, 0, 0, 1, 1, 8, 8);
+    EXPECT_EQ(f->Image->Palette().size(), paletteMode ? 3u : 0u);
+    EXPECT_EQ(At(*target, 1, 1), kRed);
+  }
+  SetPaletteMode(false);
+}
+
+// With the resource-saving scheme on, pictures are dropped after use and restored on
+// the next: the frame draws the same every time.
+TEST(FrameDraw, SameResultWhenPicturesAreDroppedBetweenDraws) {
+  ResourceScheme::ToolhelpAvailable = true;
+  auto f = PictureFrame(10, 10);
+  f->UseKeyColor = true;
+  f->Picture->StoreAndRelease();
+  ASSERT_TRUE(f->Picture->Empty());
+  f->Image->StoreAndRelease();
+  for (int i = 0; i < 3; ++i) {
+    auto target = Filled(20, 20, kWhite);
+    f->Draw(*target, 2, 2, i == 2 ? 2 : 1, 1, 20, 20);
+    EXPECT_EQ(At(*target, 2, 2), kWhite) << i; // the key pixel
+    EXPECT_EQ(At(*target, 5, 5), kRed) << i;
+    f->Image->StoreAndRelease();
+    EXPECT_TRUE(f->Image->Empty());
+  }
+  EXPECT_EQ(f->Picture, nullptr);
+  ResourceScheme::ToolhelpAvailable = false;
 }
 
 TEST(FrameDraw, SampleSceneForReview) {

@@ -103,6 +103,34 @@ TEST(SpriteRewind, HiddenSpriteWithoutKeepMotionGoesBackToItsStart) {
   }
 }
 
+// The advance step tests visibility, then commits the path: a sprite held at its start
+// is one committed tick into its first step when its window opens.
+TEST(SpriteRewind, WindowOpensOneCommittedTickIntoThePath) {
+  for (bool keepMotion : {false, true}) {
+    SpriteRig rig;
+    rig.Frame();
+    rig.Pause(0, 0).Duration = 2;
+    rig.Pause(5, 5).Duration = 2;
+    AddWindow(rig.sprite, 10, 20);
+    rig.sprite.KeepMotion = keepMotion;
+    int32_t x = 0, y = 0;
+    for (int32_t tick = 1; tick < 10; ++tick) {
+      rig.scene.Tick = tick;
+      rig.sprite.CheckHidden();
+      rig.moving.Evaluate(true, x, y);
+    }
+    rig.scene.Tick = 10;
+    EXPECT_FALSE(rig.sprite.CheckHidden());
+    if (keepMotion) { // nine ticks over pauses of three ticks each: the second step begins
+      EXPECT_EQ(rig.moving.StepIndex, 1);
+      EXPECT_EQ(rig.moving.StepTicks, 0);
+    } else {
+      EXPECT_EQ(rig.moving.StepIndex, 0);
+      EXPECT_EQ(rig.moving.StepTicks, 1);
+    }
+  }
+}
+
 // A hiding pause and the loop limit hide the sprite but do not rewind it.
 TEST(SpriteHidden, HidingPauseAndLoopLimit) {
   const struct {
