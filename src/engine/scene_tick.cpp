@@ -1,4 +1,5 @@
 // The tick: sounds, advance, collect, grow and merge, compose, counters.
+#include "engine/changed_rects.h"
 #include "engine/kinetorama.h"
 #include "engine/palette_mode.h"
 #include "engine/scene_output.h"
@@ -17,11 +18,6 @@ namespace vis {
 namespace {
 
 using TRectList = std::vector<TRect>;
-
-// S lies within R when their union is R; an empty S lies within every R.
-bool UnionWithin(const TRect &s, const TRect &r) {
-  return Union(s, r) == r;
-}
 
 // The effect sprites that stand in for a carrier during its current step.
 std::vector<std::unique_ptr<TEffectSprite>> &CurrentEffects(TSprite &carrier) {
@@ -65,23 +61,6 @@ void Grow(TKinetorama &scene, TRectList &rects) {
       }
     }
   }
-}
-
-// One merge sweep with the indices as they fall: after deleting j < i the merged
-// rectangle stands at i - 1 and the sweep goes on with i + 1.
-bool Merge(TRectList &rects) {
-  bool merged = false;
-  for (size_t i = 0; i < rects.size(); ++i) {
-    for (size_t j = 0; j < rects.size(); ++j) {
-      if (i != j && Intersects(rects[i], rects[j])) {
-        rects[i] = Union(rects[i], rects[j]);
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-        merged = true;
-        break;
-      }
-    }
-  }
-  return merged;
 }
 
 void DrawIfWithin(TKinetorama &scene, TSprite &s, const TRect &r) {
@@ -170,7 +149,7 @@ void TKinetorama::NextTick() {
     stable = true;
     Grow(*this, rects);
     Grow(*this, rects);
-    if (Merge(rects))
+    if (MergeChangedRects(rects))
       stable = false;
   } while (!stable);
   if (OnChangedRects)
