@@ -172,9 +172,9 @@ json SceneJson(const TKinetorama &k) {
     for (const auto &i : a->Items)
       items.push_back(
           {{"StartTick", i->StartTick}, {"StopTick", i->StopTick}, {"StopAtTick", i->StopAtTick}});
-    audio.push_back({{"FileName", Text(a->FileName)},
+    audio.push_back({{"FileName", Text(a->StoredName.empty() ? a->FileName : a->StoredName)},
                      {"DeviceType", a->DeviceType},
-                     {"DataSize", 0},
+                     {"DataSize", a->DataSize},
                      {"Items", std::move(items)}});
   }
   j["AudioFiles"] = std::move(audio);
