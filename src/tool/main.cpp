@@ -2,6 +2,7 @@
 #include "tool/cmd_check.h"
 #include "tool/cmd_info.h"
 #include "tool/cmd_pack.h"
+#include "tool/cmd_unpack.h"
 #include "tool/tool_common.h"
 
 #include <CLI/CLI.hpp>
@@ -22,6 +23,7 @@ int Run(int argc, char **argv) {
   AddCheckCommand(app, exitCode);
   AddInfoCommand(app, exitCode);
   AddPackCommand(app, exitCode);
+  AddUnpackCommand(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp &e) {

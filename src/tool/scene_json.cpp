@@ -13,14 +13,18 @@ namespace vis::tool {
 namespace {
 using json = nlohmann::ordered_json;
 
-std::string Text(const AnsiString &s) { return AnsiToUtf8(s); }
+std::string Text(const AnsiString &s) {
+  return AnsiToUtf8(s);
+}
 json Lines(const std::vector<AnsiString> &lines) {
   json j = json::array();
   for (const auto &l : lines)
     j.push_back(Text(l));
   return j;
 }
-uint32_t Colour(TColor c) { return c.Value; }
+uint32_t Colour(TColor c) {
+  return c.Value;
+}
 } // namespace
 
 json FrameJson(const TFrame &f) {
