@@ -30,7 +30,8 @@ void WriteFileSafely(const std::string &path, std::span<const uint8_t> bytes, bo
     }
   }
   if (executable)
-    fs::permissions(temp, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+    fs::permissions(temp,
+                    fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                     fs::perm_options::add, ec);
   fs::rename(temp, target, ec);
   if (ec) {
