@@ -1,4 +1,6 @@
+#include "platform/linux/ffmpeg_avi_source.h"
 #include "scenefile/container.h"
+#include "tool/cmd_build.h"
 #include "tool/cmd_check.h"
 #include "tool/cmd_info.h"
 #include "tool/cmd_pack.h"
@@ -20,10 +22,12 @@ int Run(int argc, char **argv) {
   CLI::App app{"vistrelle: plays, inspects and builds Vistrelle saver files"};
   app.require_subcommand(1);
   int exitCode = kExitOk;
+  RegisterFfmpegAviSource(); // scenes with clips load as they do in the saver
   AddCheckCommand(app, exitCode);
   AddInfoCommand(app, exitCode);
   AddPackCommand(app, exitCode);
   AddUnpackCommand(app, exitCode);
+  AddBuildCommand(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp &e) {
