@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <sys/resource.h>
 
@@ -18,7 +19,6 @@ namespace {
 
 using namespace vis;
 
-constexpr int kFrames = 28; // 28 x 1.44 MB of 24-bit 800 x 600 bitmaps
 constexpr int kWidth = 800, kHeight = 600;
 
 // A picture that compresses like a photograph's flat parts: gradients with noise.
@@ -44,23 +44,27 @@ struct BigScene {
   size_t RecordSize = 0;
 };
 
-const BigScene &Scene() {
-  static const BigScene scene = [] {
+// Scenes of `frames` 24-bit 800 x 600 bitmaps (1.44 MB each), made once per size.
+const BigScene &Scene(int frames) {
+  static std::map<int, BigScene> made;
+  auto [it, fresh] = made.try_emplace(frames);
+  if (!fresh)
+    return it->second;
+  BigScene &s = it->second;
+  {
     TKinetorama k;
     int32_t index = 0;
     TSprite &sprite = k.AddSprite(index);
-    for (int i = 0; i < kFrames; ++i) {
+    for (int i = 0; i < frames; ++i) {
       TFrame &f = sprite.AddFrame();
       f.Kind = fkPicture;
       f.Stored.Bitmap = FullScreenBitmap(i);
     }
-    BigScene s;
     const auto record = WriteSceneRecord(k, 16);
     s.RecordSize = record.size();
     s.Container = WriteContainer(record, ContainerOptions(16, true));
-    return s;
-  }();
-  return scene;
+  }
+  return s;
 }
 
 // Resident memory in kB from /proc/self/status ("VmRSS" now, "VmHWM" at the peak).
@@ -82,7 +86,7 @@ bool ResetPeak() {
 }
 
 void BM_LoadCompressedScene(benchmark::State &state) {
-  const BigScene &big = Scene();
+  const BigScene &big = Scene(static_cast<int>(state.range(0)));
   long peakKb = 0, keptKb = 0;
   bool peakKnown = true;
   for (auto _ : state) {
@@ -111,6 +115,12 @@ void BM_LoadCompressedScene(benchmark::State &state) {
   }
   state.counters["kept_MB"] = static_cast<double>(keptKb) / 1024;
 }
-BENCHMARK(BM_LoadCompressedScene)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 28 frames make the ~40 MB scene; 7 and 14 show that the cost grows in proportion.
+BENCHMARK(BM_LoadCompressedScene)
+    ->Arg(7)
+    ->Arg(14)
+    ->Arg(28)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
