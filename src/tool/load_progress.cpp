@@ -92,8 +92,8 @@ void TLoadProgress::Draw(double fraction) {
   const double total = static_cast<double>(s->Size()) / (1 << 20);
   std::fprintf(stderr, "\r%s [%s%s] %3d%%  %s %.1f of %.1f MB ", label_.c_str(),
                std::string(filled, '#').c_str(), std::string(kBarWidth - filled, '.').c_str(),
-               static_cast<int>(fraction * 100), compressed_ && !record_ ? "decoded" : "read", mb,
-               total);
+               static_cast<int>(fraction * 100), compressed_ && !record_ ? "decoding" : "reading",
+               mb, total);
   std::fflush(stderr);
   drawn_ = true;
 }

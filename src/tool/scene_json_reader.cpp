@@ -411,8 +411,12 @@ void ReadScene(const TFields &j, TKinetorama &k) {
   k.Stored.Background = j.File("BackgroundFile").value_or(std::vector<uint8_t>{});
   static const json empty = json::object();
   const TFields unused = j.Object("Unused", empty);
-  for (const auto &g : UnusedGroupNames())
+  for (const auto &g : UnusedGroupNames()) {
     k.Stored.*g.Member = unused.Hex(g.Name);
+    // Bytes of another shape would shift every field after them.
+    if (const auto &bytes = k.Stored.*g.Member; bytes && !MatchesLayout(*bytes, g.Layout))
+      unused.Wrong(g.Name, "the bytes of the fields that the record stores there");
+  }
 
   j.Each("Sprites", [&](const TFields &s) {
     k.Sprites.push_back(k.CreateSprite());

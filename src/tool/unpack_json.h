@@ -23,11 +23,16 @@ nlohmann::ordered_json UnpackedSceneJson(const TKinetorama &scene, const Unpacke
 
 // Names of the unused groups of the scene record in the description's "Unused" object,
 // with the first format that holds each (Format14Block: format 14 only).
+// Layout lists the group's fields: S counted string, L string list, B byte, I int32
+// (empty: any bytes).
 struct UnusedGroupName {
   const char *Name;
   TStoredBytes TStoredSceneBlocks::*Member;
   int32_t FirstVersion;
+  const char *Layout;
 };
+// Whether bytes hold exactly the fields of layout.
+bool MatchesLayout(std::span<const uint8_t> bytes, const char *layout);
 std::span<const UnusedGroupName> UnusedGroupNames();
 
 } // namespace vis::tool

@@ -111,7 +111,8 @@ std::unique_ptr<TKinetorama> FixtureScene(int32_t v, const fs::path &soundFile) 
   s->BackgroundMode = 2;
   s->BackgroundName = "back.bmp";
   s->BackgroundPlacement = 3;
-  for (const char *name : {"C:\\snd\\bell.wav", "D:\\other\\bell.wav", "..\\..\\quiet.wav"}) {
+  for (const char *name : {"C:\\snd\\bell.wav", "D:\\other\\bell.wav", "..\\..\\quiet.wav",
+                           "../..\\.\x01hidden.wav"}) {
     auto audio = std::make_unique<TAudioFile>();
     audio->StoredName = name;
     if (std::string(name).find("quiet") == std::string::npos)
@@ -275,13 +276,14 @@ TEST_P(UnpackBuild, RoundTripKeepsTheContainer) {
   EXPECT_EQ(Slurp(folder / "trailing.bin"), trailing);
   EXPECT_EQ(scene["Scene"]["Sprites"].size(), 2u) << "marked sprites are kept";
   const auto &audio = scene["Scene"]["AudioFiles"];
-  ASSERT_EQ(audio.size(), 3u);
+  ASSERT_EQ(audio.size(), 4u);
   EXPECT_EQ(audio[0]["FileName"], "C:\\snd\\bell.wav");
   EXPECT_EQ(audio[0]["DataSize"], fs::file_size(sound));
   EXPECT_EQ(audio[0]["SoundFile"], "bell.wav");
   EXPECT_EQ(audio[1]["SoundFile"], "bell-2.wav");
   EXPECT_EQ(audio[2]["DataSize"], 0);
   EXPECT_FALSE(audio[2].contains("SoundFile"));
+  EXPECT_EQ(audio[3]["SoundFile"], "hidden.wav") << "no folders, dots in front or control bytes";
   EXPECT_EQ(Slurp(folder / "bell.wav"), Slurp(sound));
   const auto &frames = scene["Scene"]["Sprites"][0]["Frames"];
   EXPECT_EQ(frames[0]["BitmapFile"], "sprite1_frame1.bmp");
@@ -386,6 +388,8 @@ TEST_F(UnpackedScene, HostileOrMistypedDescriptionsAreRefused) {
       {{"Scene", "DialogLines1"}, "one line", "Scene.DialogLines1"},
       {{"Scene", "SceneName"}, std::string(300, 'n'), "Scene.SceneName"},
       {{"Scene", "Unused", "AfterSounds"}, "xyz", "Scene.Unused.AfterSounds"},
+      {{"Scene", "Unused", "BeforeDialog"}, "0100000000", "Scene.Unused.BeforeDialog"},
+      {{"Scene", "Unused", "AfterSounds"}, "0300", "Scene.Unused.AfterSounds"},
       {{"Container", "StreamVersion"}, 99, "Container.StreamVersion"},
       {{"Scene", "Sprites"}, 3, "Scene.Sprites"},
   };
