@@ -6,6 +6,7 @@
 #include "images/avi_image.h"
 #include "images/gif_file.h"
 #include "images/min_gdi_bitmap.h"
+#include "scenefile/stored_blocks.h"
 
 #include <array>
 #include <cstdint>
@@ -106,6 +107,8 @@ public:
   TParamGroup ParamGroup1, ParamGroup2;
   int32_t SpareValue = 0;
   uint8_t SpareFlag = 0;
+  // The record's blocks as stored; kept only when the scene's KeepStoredBlocks is set.
+  TStoredFrameBlocks Stored;
 
   // --- Runtime fields ---
   // The picture as loaded or rendered; freed once Image has been made from it.

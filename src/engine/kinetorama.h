@@ -4,6 +4,7 @@
 #include "base/rect.h"
 #include "base/stream.h"
 #include "images/picture.h"
+#include "scenefile/stored_blocks.h"
 
 #include <cstdint>
 #include <functional>
@@ -101,6 +102,10 @@ public:
   // Not stored: cleared by hosts that need the settings but not the animation; the
   // reader then skips the sprites of formats 3 and later.
   bool LoadSprites = true;
+  // Not stored: set by the unpacking tool so that the reader keeps the stored blocks
+  // (pictures as stored, unused fields) in Stored and in the frames and sounds.
+  bool KeepStoredBlocks = false;
+  TStoredSceneBlocks Stored;
 
   // --- Runtime state ---
   int32_t LoopsLeft = 1;

@@ -3,9 +3,14 @@
 namespace vis {
 
 ContainerLoad LoadSceneContainer(TKinetorama &scene, TStream &stream) {
+  return LoadSceneContainer(scene, stream, nullptr);
+}
+
+ContainerLoad LoadSceneContainer(TKinetorama &scene, TStream &stream,
+                                 const std::function<TStream &(TStream &)> &watch) {
   scene.LoadFailed = false;
-  ContainerLoad load = LoadContainer(stream, [&scene](TStream &plain) {
-    scene.LoadFromStream(plain);
+  ContainerLoad load = LoadContainer(stream, [&scene, &watch](TStream &plain) {
+    scene.LoadFromStream(watch ? watch(plain) : plain);
     scene.PrepareScene();
   });
   scene.LoadFailed = load.LoadFailed;

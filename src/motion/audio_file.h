@@ -2,6 +2,7 @@
 #include "base/ansi_text.h"
 #include "base/stream.h"
 #include "host/temp_files.h"
+#include "scenefile/stored_blocks.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,13 @@ public:
   uint8_t DeviceType = WaveAudio;
   bool IsTempFile = false;
   std::vector<std::unique_ptr<TAudioItem>> Items;
+  // The name and data size as the record stored them (FileName may have become the
+  // temporary copy's path).
+  AnsiString StoredName;
+  int32_t DataSize = 0;
+  // Set before reading to keep the sound's bytes in StoredData as well.
+  bool KeepStoredData = false;
+  TStoredBytes StoredData;
   // The copy this item created, deleted with it; never a file someone else made.
   TTempFile TempCopy;
 };

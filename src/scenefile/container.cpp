@@ -6,6 +6,7 @@
 #include "scenefile/stream_version.h"
 #include "scenefile/version_tags.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -32,6 +33,35 @@ void SkipPreview(TStream &s, ContainerInfo &info) {
   }
 }
 
+int32_t LittleEndian32(const uint8_t *b) {
+  return static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) |
+                              (static_cast<uint32_t>(b[3]) << 24));
+}
+
+// The plain size that the chunks announce (each chunk starts with its decoded length),
+// so that the plain stream is allocated once instead of growing chunk by chunk. Only a
+// hint: the decoding checks every chunk for itself.
+int64_t AnnouncedPlainSize(TStream &s, int32_t count) {
+  const int64_t start = s.Position();
+  int64_t total = 0;
+  uint8_t b[4];
+  for (int32_t i = 0; i < count && total < kMaxPlainStreamSize; ++i) {
+    if (s.Read(b, 4) != 4)
+      break;
+    const int32_t size = LittleEndian32(b);
+    if (size == 0)
+      continue;
+    const int64_t data = s.Position();
+    if (size < 4 || static_cast<size_t>(size) > kChunkBufferSize || size > s.Size() - data ||
+        s.Read(b, 4) != 4)
+      break;
+    total += std::clamp<int64_t>(LittleEndian32(b), 0, kChunkBufferSize);
+    s.Seek(data + size);
+  }
+  s.Seek(start);
+  return std::min(total, kMaxPlainStreamSize);
+}
+
 std::unique_ptr<TMemoryStream> DecodeChunks(TStream &s, ContainerInfo &info) {
   if (info.StreamVersion <= 7)
     throw TReadError("Compressed scenes of this old format are not supported.");
@@ -39,6 +69,7 @@ std::unique_ptr<TMemoryStream> DecodeChunks(TStream &s, ContainerInfo &info) {
   auto plain = std::make_unique<TMemoryStream>();
   std::vector<uint8_t> stored(kChunkBufferSize), decoded(kChunkBufferSize);
   const int32_t count = r.ExactInt32();
+  plain->Data().reserve(static_cast<size_t>(AnnouncedPlainSize(s, count)));
   for (int32_t i = 0; i < count; ++i) {
     const int32_t size = r.ExactInt32();
     info.ChunkSizes.push_back(size);

@@ -2,7 +2,10 @@
 #include "base/byte_reader.h"
 #include "base/errors.h"
 #include "engine/frame.h"
+#include "engine/kinetorama.h"
+#include "engine/sprite.h"
 #include "host/free_resources.h"
+#include "scenefile/byte_capture.h"
 #include "scenefile/frame_media.h"
 #include "scenefile/stream_version.h"
 
@@ -32,42 +35,49 @@ void TakeSizeOfPicture(TFrame &f) {
   f.PictureStored = true;
 }
 
-void ReadMedia(ByteReader &r, TFrame &f, bool withPictures) {
+void ReadMedia(ByteReader &r, TFrame &f, bool withPictures, bool keep) {
   r.Flag(f.HasMedia);
   r.Int32(f.MediaFormat);
   if (!f.HasMedia)
     return;
   int32_t size = 0;
   r.Int32(size);
-  if (size <= 0)
-    return;
-  if (!withPictures) {
+  TByteCapture block(r.Stream(), keep);
+  if (size > 0 && !withPictures) {
     r.Skip(size);
-    return;
+  } else if (size > 0) {
+    f.Media = std::monostate{};
+    LoadFrameMedia(f, r, size);
+    TakeSizeOfPicture(f);
   }
-  f.Media = std::monostate{};
-  LoadFrameMedia(f, r, size);
-  TakeSizeOfPicture(f);
+  f.Stored.Media = block.Take();
 }
 
-void ReadBitmap(ByteReader &r, TFrame &f, bool withPictures) {
+void ReadBitmap(ByteReader &r, TFrame &f, bool withPictures, bool keep) {
   int32_t size = 0;
   r.Int32(size);
-  if (size <= 0)
-    return;
-  if (!withPictures) {
-    r.Skip(size);
+  if (size <= 0) {
+    if (keep)
+      f.Stored.Bitmap.emplace();
     return;
   }
-  const auto file = r.ExactBlock(static_cast<size_t>(size));
+  if (!withPictures) {
+    TByteCapture block(r.Stream(), keep);
+    r.Skip(size);
+    f.Stored.Bitmap = block.Take();
+    return;
+  }
+  auto file = r.ExactBlock(static_cast<size_t>(size));
   if (FreeResourcesPercent() < kBitmapLoadThreshold)
     f.Discarded = true;
   else
     f.Picture->LoadFromBitmapFile(file);
   TakeSizeOfPicture(f);
+  if (keep)
+    f.Stored.Bitmap = std::move(file);
 }
 
-void ReadFields(ByteReader &r, TFrame &f, int32_t v) {
+void ReadFields(ByteReader &r, TFrame &f, int32_t v, bool keep) {
   r.CountedString(f.FileName);
   r.Int32(f.Duration);
   r.Flag(f.UseKeyColor);
@@ -75,7 +85,9 @@ void ReadFields(ByteReader &r, TFrame &f, int32_t v) {
 
   int32_t unusedBitmap = 0; // an authoring copy of the picture
   r.Int32(unusedBitmap);
+  TByteCapture authoring(r.Stream(), keep);
   r.Skip(unusedBitmap);
+  f.Stored.AuthoringBitmap = authoring.Take();
 
   r.Int32(f.Kind);
   r.CountedString(f.Text);
@@ -101,15 +113,17 @@ void ReadFields(ByteReader &r, TFrame &f, int32_t v) {
     f.TransparentX = 0;
     f.TransparentY = 0;
   }
-  if (v == 12)
+  if (v == 12) {
+    TByteCapture block(r.Stream(), keep);
     r.Skip(kFormat12ParamBlockSize);
+    f.Stored.Format12Block = block.Take();
+  }
   if (v > 12) {
     ReadParamGroup(r, f.ParamGroup1);
     ReadParamGroup(r, f.ParamGroup2);
     r.Int32(f.SpareValue);
     r.Byte(f.SpareFlag);
-    uint8_t unused = 0;
-    r.Byte(unused);
+    r.Byte(f.Stored.UnusedByte);
 
     r.Int32(f.ShapeGradientStyle);
     r.Color(f.ShapeFillColor2);
@@ -148,14 +162,15 @@ void TakeKeyColorFromImage(TFrame &f) {
 void TFrame::LoadFromStream(TStream &stream, bool withPictures) {
   const int32_t v = StreamVersion();
   ByteReader r(stream);
+  const bool keep = Sprite && Sprite->Scene && Sprite->Scene->KeepStoredBlocks;
   PictureStored = false;
   if (!withPictures)
     Width = Height = 1;
 
   if (v > 14)
-    ReadMedia(r, *this, withPictures);
-  ReadBitmap(r, *this, withPictures);
-  ReadFields(r, *this, v);
+    ReadMedia(r, *this, withPictures, keep);
+  ReadBitmap(r, *this, withPictures, keep);
+  ReadFields(r, *this, v, keep);
   if (!withPictures)
     return;
 

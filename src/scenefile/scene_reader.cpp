@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "host/free_resources.h"
 #include "motion/audio_file.h"
+#include "scenefile/byte_capture.h"
 #include "scenefile/counted_items.h"
 #include "scenefile/stream_version.h"
 
@@ -34,20 +35,28 @@ struct TUnused {
   int32_t Int = 0;
 };
 
-void ReadBackgroundPicture(ByteReader &r, TBitmap &picture) {
+void ReadBackgroundPicture(ByteReader &r, TKinetorama &s) {
   int32_t size = 0;
   r.Int32(size);
-  if (size > 0)
-    picture.LoadFromBitmapFile(r.ExactBlock(static_cast<size_t>(size)));
+  std::vector<uint8_t> file;
+  if (size > 0) {
+    file = r.ExactBlock(static_cast<size_t>(size));
+    s.BackgroundPicture.LoadFromBitmapFile(file);
+  }
+  if (s.KeepStoredBlocks)
+    s.Stored.Background = std::move(file);
 }
 
 void ReadDialogTexts(ByteReader &r, TKinetorama &s, int32_t v) {
+  const bool keep = s.KeepStoredBlocks;
   TUnused u;
+  TByteCapture before(r.Stream(), keep);
   r.Int32(u.Int);
   ReadList(r, u.List);
   r.Byte(u.Byte);
   r.CountedString(u.Text);
   r.Int32(u.Int);
+  s.Stored.BeforeDialog = before.Take();
 
   r.CountedString(s.DialogCaption);
   r.CountedString(s.SpeedLabel);
@@ -57,7 +66,9 @@ void ReadDialogTexts(ByteReader &r, TKinetorama &s, int32_t v) {
   ReadList(r, s.DialogLines2);
   r.Flag(s.ShowGoButton);
   r.Flag(s.ShowAboutButton);
+  TByteCapture dialogByte(r.Stream(), keep);
   r.Byte(u.Byte);
+  s.Stored.DialogByte = dialogByte.Take();
   r.CountedString(s.DialogFont);
   r.Int32(s.DialogFontSize);
 
@@ -72,6 +83,7 @@ void ReadDialogTexts(ByteReader &r, TKinetorama &s, int32_t v) {
   if (v > 3)
     r.Flag(s.ShowAboutOnExit);
 
+  TByteCapture after(r.Stream(), keep);
   r.CountedString(u.Text);
   ReadList(r, u.List);
   r.CountedString(u.Text);
@@ -84,6 +96,7 @@ void ReadDialogTexts(ByteReader &r, TKinetorama &s, int32_t v) {
   r.Int32(u.Int);
   r.Byte(u.Byte);
   r.Byte(u.Byte);
+  s.Stored.AfterAbout = after.Take();
 }
 
 void ReadBackgroundShape(ByteReader &r, TKinetorama &s) {
@@ -104,6 +117,7 @@ void ReadBackgroundShape(ByteReader &r, TKinetorama &s) {
 
 void LoadSceneRecord(TKinetorama &s, TStream &stream) {
   const int32_t v = StreamVersion();
+  const bool keep = s.KeepStoredBlocks;
   ByteReader r(stream);
   TUnused u;
 
@@ -112,7 +126,7 @@ void LoadSceneRecord(TKinetorama &s, TStream &stream) {
     ReadCountedItems(r, [&] { ReadSprite(s, stream); });
 
   r.Int32(s.TimerInterval);
-  ReadBackgroundPicture(r, s.BackgroundPicture);
+  ReadBackgroundPicture(r, s);
   r.Int32(s.LoopLength);
   r.Int32(s.BackgroundMode);
   r.CountedString(s.BackgroundName);
@@ -123,30 +137,39 @@ void LoadSceneRecord(TKinetorama &s, TStream &stream) {
   s.AudioFiles.clear();
   ReadCountedItems(r, [&] {
     s.AudioFiles.push_back(std::make_unique<TAudioFile>());
+    s.AudioFiles.back()->KeepStoredData = keep;
     s.AudioFiles.back()->LoadFromStream(stream);
   });
 
+  TByteCapture afterSounds(stream, keep);
   r.CountedString(u.Text);
+  s.Stored.AfterSounds = afterSounds.Take();
   if (v > 1)
     ReadDialogTexts(r, s, v);
   if (v > 4)
     r.CountedString(s.SceneName);
   if (v > 5) {
+    TByteCapture group(stream, keep);
     r.Int32(u.Int);
     r.Int32(u.Int);
+    s.Stored.AfterSceneName = group.Take();
   }
   if (v > 9) {
+    TByteCapture group(stream, keep);
     r.Byte(u.Byte);
     r.Int32(u.Int);
     r.Int32(u.Int);
     r.Byte(u.Byte);
     r.Int32(u.Int);
+    s.Stored.AfterSceneName2 = group.Take();
   }
   if (v > 2) {
+    TByteCapture group(stream, keep);
     r.Int32(u.Int);
     r.Int32(u.Int);
     for (int i = 0; i < 4; ++i)
       r.Byte(u.Byte);
+    s.Stored.BeforeLoopLimit = group.Take();
   }
   if (v > 10) {
     r.Int32(s.LoopLimit);
@@ -157,7 +180,9 @@ void LoadSceneRecord(TKinetorama &s, TStream &stream) {
   if (v == 14) {
     int32_t extra = 0;
     r.Int32(extra);
+    TByteCapture block(stream, keep);
     r.Skip(extra);
+    s.Stored.Format14Block = block.Take();
   }
 
   if (v > 2 && s.LoadSprites) {

@@ -9,6 +9,7 @@
 #include "motion/moving_step.h"
 #include "motion/start_and_finish.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -31,7 +32,17 @@ void Point(ByteWriter &w, const TPoint &p) {
   w.Int32(p.Y);
 }
 
+// A kept group goes out as it was read; otherwise write() gives its empty encoding.
+template <class Write> void Group(ByteWriter &w, const TStoredBytes &kept, Write &&write) {
+  if (kept)
+    w.Bytes(*kept);
+  else
+    write();
+}
+
 std::vector<uint8_t> SoundData(const TAudioFile &audio) {
+  if (audio.StoredData)
+    return *audio.StoredData;
   std::error_code ec;
   if (audio.FileName.empty() || !std::filesystem::is_regular_file(audio.FileName, ec))
     return {};
@@ -59,7 +70,10 @@ void TSceneWriter::Scene(const TKinetorama &s) {
   w.Int32(s.TimerInterval);
   // Saving may restore a released picture; its content stays as it is.
   auto &background = const_cast<TBitmap &>(s.BackgroundPicture);
-  BitmapBlock(background.Empty() ? std::vector<uint8_t>{} : background.SaveToBitmapFile());
+  if (s.Stored.Background)
+    BitmapBlock(*s.Stored.Background);
+  else
+    BitmapBlock(background.Empty() ? std::vector<uint8_t>{} : background.SaveToBitmapFile());
   w.Int32(s.LoopLength);
   w.Int32(s.BackgroundMode);
   w.CountedString(s.BackgroundName);
@@ -69,13 +83,16 @@ void TSceneWriter::Scene(const TKinetorama &s) {
   Count(w, s.AudioFiles.size());
   for (const auto &audio : s.AudioFiles)
     Audio(*audio);
-  w.CountedString("");
+  const TStoredSceneBlocks &kept = s.Stored;
+  Group(w, kept.AfterSounds, [&] { w.CountedString(""); });
   if (v_ > 1) {
-    w.Int32(0);
-    w.StringList({});
-    w.Byte(0);
-    w.CountedString("");
-    w.Int32(0);
+    Group(w, kept.BeforeDialog, [&] {
+      w.Int32(0);
+      w.StringList({});
+      w.Byte(0);
+      w.CountedString("");
+      w.Int32(0);
+    });
 
     w.CountedString(s.DialogCaption);
     w.CountedString(s.SpeedLabel);
@@ -85,7 +102,7 @@ void TSceneWriter::Scene(const TKinetorama &s) {
     w.StringList(s.DialogLines2);
     w.Flag(s.ShowGoButton);
     w.Flag(s.ShowAboutButton);
-    w.Byte(0);
+    Group(w, kept.DialogByte, [&] { w.Byte(0); });
     w.CountedString(s.DialogFont);
     w.Int32(s.DialogFontSize);
 
@@ -100,38 +117,43 @@ void TSceneWriter::Scene(const TKinetorama &s) {
     if (v_ > 3)
       w.Flag(s.ShowAboutOnExit);
 
-    w.CountedString("");
-    w.StringList({});
-    w.CountedString("");
-    w.CountedString("");
-    w.StringList({});
-    w.Byte(0);
-    w.CountedString("");
-    w.CountedString("");
-    w.CountedString("");
-    w.Int32(0);
-    w.Byte(0);
-    w.Byte(0);
+    Group(w, kept.AfterAbout, [&] {
+      w.CountedString("");
+      w.StringList({});
+      w.CountedString("");
+      w.CountedString("");
+      w.StringList({});
+      w.Byte(0);
+      w.CountedString("");
+      w.CountedString("");
+      w.CountedString("");
+      w.Int32(0);
+      w.Byte(0);
+      w.Byte(0);
+    });
   }
   if (v_ > 4)
     w.CountedString(s.SceneName);
-  if (v_ > 5) {
-    w.Int32(0);
-    w.Int32(0);
-  }
-  if (v_ > 9) {
-    w.Byte(0);
-    w.Int32(0);
-    w.Int32(0);
-    w.Byte(0);
-    w.Int32(0);
-  }
-  if (v_ > 2) {
-    w.Int32(0);
-    w.Int32(0);
-    for (int i = 0; i < 4; ++i)
+  if (v_ > 5)
+    Group(w, kept.AfterSceneName, [&] {
+      w.Int32(0);
+      w.Int32(0);
+    });
+  if (v_ > 9)
+    Group(w, kept.AfterSceneName2, [&] {
       w.Byte(0);
-  }
+      w.Int32(0);
+      w.Int32(0);
+      w.Byte(0);
+      w.Int32(0);
+    });
+  if (v_ > 2)
+    Group(w, kept.BeforeLoopLimit, [&] {
+      w.Int32(0);
+      w.Int32(0);
+      for (int i = 0; i < 4; ++i)
+        w.Byte(0);
+    });
   if (v_ > 10) {
     w.Int32(s.LoopLimit);
     w.Flag(s.CloseAfterLoops);
@@ -150,8 +172,12 @@ void TSceneWriter::Scene(const TKinetorama &s) {
     w.Color(s.BackgroundBorderColor);
     w.Int32(s.BackgroundCornerRadius);
   }
-  if (v_ == 14)
-    w.Int32(0); // the extra block of that format, empty
+  if (v_ == 14) { // the extra block of that format, empty unless kept
+    const std::vector<uint8_t> none;
+    const auto &block = kept.Format14Block ? *kept.Format14Block : none;
+    Count(w, block.size());
+    w.Bytes(block);
+  }
   if (v_ > 2) {
     Count(w, s.Sprites.size());
     for (const auto &sprite : s.Sprites)
@@ -180,23 +206,30 @@ void TSceneWriter::Sprite(const TSprite &sprite) {
 
 void TSceneWriter::Frame(const TFrame &f) {
   auto &w = out_;
-  const bool mediaBlock = v_ > 14 && f.HasMedia && !f.MediaData.empty();
+  const TStoredFrameBlocks &kept = f.Stored;
+  const auto &media = kept.Media ? *kept.Media : f.MediaData;
+  const bool mediaBlock = v_ > 14 && f.HasMedia && !media.empty();
   if (v_ > 14) {
     w.Flag(f.HasMedia);
     w.Int32(f.MediaFormat);
     if (f.HasMedia) {
-      Count(w, f.MediaData.size());
-      w.Bytes(f.MediaData);
+      Count(w, media.size());
+      w.Bytes(media);
     }
   }
-  const bool bitmap = !mediaBlock && f.PictureStored && f.Picture && !f.Picture->Empty();
-  BitmapBlock(bitmap ? f.Picture->SaveToBitmapFile() : std::vector<uint8_t>{});
+  if (kept.Bitmap) {
+    BitmapBlock(*kept.Bitmap);
+  } else {
+    const bool bitmap = !mediaBlock && f.PictureStored && f.Picture && !f.Picture->Empty();
+    BitmapBlock(bitmap ? f.Picture->SaveToBitmapFile() : std::vector<uint8_t>{});
+  }
 
   w.CountedString(f.FileName);
   w.Int32(f.Duration);
   w.Flag(f.UseKeyColor);
   w.Color(f.KeyColor);
-  w.Int32(0); // the authoring copy of the picture, not kept
+  // The authoring copy of the picture: empty unless kept.
+  BitmapBlock(kept.AuthoringBitmap ? *kept.AuthoringBitmap : std::vector<uint8_t>{});
   w.Int32(f.Kind);
   w.CountedString(f.Text);
   w.Byte(f.FontCharset);
@@ -217,14 +250,19 @@ void TSceneWriter::Frame(const TFrame &f) {
     w.Int32(f.TransparentX);
     w.Int32(f.TransparentY);
   }
-  if (v_ == 12)
-    w.Bytes(std::vector<uint8_t>(1212, 0));
+  if (v_ == 12) {
+    std::vector<uint8_t> block(1212, 0);
+    if (kept.Format12Block)
+      std::copy_n(kept.Format12Block->begin(), std::min(block.size(), kept.Format12Block->size()),
+                  block.begin());
+    w.Bytes(block);
+  }
   if (v_ > 12) {
     ParamGroup(w, f.ParamGroup1);
     ParamGroup(w, f.ParamGroup2);
     w.Int32(f.SpareValue);
     w.Byte(f.SpareFlag);
-    w.Byte(0);
+    w.Byte(kept.UnusedByte);
     w.Int32(f.ShapeGradientStyle);
     w.Color(f.ShapeFillColor2);
     w.Color(f.ShapeFillColor1);
@@ -310,7 +348,8 @@ void TSceneWriter::Step(const TMovingStep &s) {
 
 void TSceneWriter::Audio(const TAudioFile &a) {
   auto &w = out_;
-  w.CountedString(a.FileName);
+  // A sound read from a record keeps its stored name; FileName may be the copy's path.
+  w.CountedString(a.StoredName.empty() ? a.FileName : a.StoredName);
   w.Byte(a.DeviceType);
   const auto data = SoundData(a);
   Count(w, data.size());

@@ -74,10 +74,15 @@ void TAudioItem::LoadFromStream(TStream &stream) {
 void TAudioFile::LoadFromStream(TStream &stream) {
   ByteReader r(stream);
   r.CountedString(FileName);
+  StoredName = FileName;
   r.Byte(DeviceType);
   int32_t size = 0;
   r.Int32(size);
-  if (size > 0) {
+  DataSize = size;
+  if (size > 0 && KeepStoredData) {
+    // Kept for rewriting: the bytes stay in memory and no temporary copy is made.
+    StoredData = r.ExactBlock(static_cast<size_t>(size));
+  } else if (size > 0) {
     // The sound data is a block: a stream that cannot supply it ends the load.
     if (size > stream.Remaining())
       throw TReadError("Stream read error.");

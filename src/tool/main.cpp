@@ -1,9 +1,12 @@
+#include "platform/linux/ffmpeg_avi_source.h"
 #include "scenefile/container.h"
+#include "tool/cmd_build.h"
 #include "tool/cmd_check.h"
 #include "tool/cmd_info.h"
 #include "tool/cmd_pack.h"
 #include "tool/cmd_render.h"
 #include "tool/cmd_trace.h"
+#include "tool/cmd_unpack.h"
 #include "tool/tool_common.h"
 
 #include <CLI/CLI.hpp>
@@ -21,11 +24,14 @@ int Run(int argc, char **argv) {
   CLI::App app{"vistrelle: plays, inspects and builds Vistrelle saver files"};
   app.require_subcommand(1);
   int exitCode = kExitOk;
+  RegisterFfmpegAviSource(); // scenes with clips load as they do in the saver
   AddCheckCommand(app, exitCode);
   AddInfoCommand(app, exitCode);
   AddPackCommand(app, exitCode);
   AddTraceCommand(app, exitCode);
   AddRenderCommand(app, exitCode);
+  AddUnpackCommand(app, exitCode);
+  AddBuildCommand(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp &e) {

@@ -13,14 +13,18 @@ namespace vis::tool {
 namespace {
 using json = nlohmann::ordered_json;
 
-std::string Text(const AnsiString &s) { return AnsiToUtf8(s); }
+std::string Text(const AnsiString &s) {
+  return AnsiToUtf8(s);
+}
 json Lines(const std::vector<AnsiString> &lines) {
   json j = json::array();
   for (const auto &l : lines)
     j.push_back(Text(l));
   return j;
 }
-uint32_t Colour(TColor c) { return c.Value; }
+uint32_t Colour(TColor c) {
+  return c.Value;
+}
 } // namespace
 
 json FrameJson(const TFrame &f) {
@@ -172,9 +176,9 @@ json SceneJson(const TKinetorama &k) {
     for (const auto &i : a->Items)
       items.push_back(
           {{"StartTick", i->StartTick}, {"StopTick", i->StopTick}, {"StopAtTick", i->StopAtTick}});
-    audio.push_back({{"FileName", Text(a->FileName)},
+    audio.push_back({{"FileName", Text(a->StoredName.empty() ? a->FileName : a->StoredName)},
                      {"DeviceType", a->DeviceType},
-                     {"DataSize", 0},
+                     {"DataSize", a->DataSize},
                      {"Items", std::move(items)}});
   }
   j["AudioFiles"] = std::move(audio);

@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "engine/scene_loading.h"
+#include "tool/load_progress.h"
 #include "tool/scene_source.h"
 #include "tool/tool_common.h"
 
@@ -17,7 +18,11 @@ LoadedScene LoadSceneForTool(LoadOptions &o) {
   loaded.Scene->ScreenHeight = o.Height;
   loaded.Scene->LoadSprites = !o.NoSprites;
   TSpanStream stream(bytes.Bytes());
-  const ContainerLoad load = LoadSceneContainer(*loaded.Scene, stream);
+  TLoadProgress progress("loading");
+  const ContainerLoad load = LoadSceneContainer(
+      *loaded.Scene, progress.Watch(stream),
+      [&progress](TStream &plain) -> TStream & { return progress.WatchRecord(plain); });
+  progress.Done();
   if (load.LoadFailed)
     throw SceneError(load.Cause);
   loaded.Container = load.Info;

@@ -1,0 +1,452 @@
+// unpack then build: every format version comes back byte for byte (plain) or with the
+// same decoded record (compressed); hostile descriptions and existing outputs are refused.
+#include "base/byte_writer.h"
+#include "engine/frame.h"
+#include "engine/kinetorama.h"
+#include "engine/sprite.h"
+#include "motion/audio_file.h"
+#include "motion/moving.h"
+#include "motion/moving_step.h"
+#include "motion/start_and_finish.h"
+#include "scenefile/container.h"
+#include "scenefile/container_writer.h"
+#include "scenefile/record_fixtures.h"
+#include "scenefile/saver_file.h"
+#include "scenefile/scene_writer.h"
+#include "tool_runner.h"
+
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace vis {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vis::testing;
+using test::RunTool;
+
+fs::path Scratch(const std::string &name) {
+  const fs::path p = fs::path(TEST_OUTPUT_DIR) / "unpack-build" / name;
+  fs::remove_all(p);
+  fs::create_directories(p.parent_path());
+  return p;
+}
+
+Bytes Slurp(const fs::path &p) {
+  std::ifstream f(p, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(f), {});
+}
+
+void Spit(const fs::path &p, const std::string &text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+int WriteGifBytes(GifFileType *gif, const GifByteType *data, int n) {
+  auto *out = static_cast<Bytes *>(gif->UserData);
+  out->insert(out->end(), data, data + n);
+  return n;
+}
+
+// A 2 x 2 GIF of two colours.
+Bytes TinyGif() {
+  Bytes out;
+  int err = 0;
+  GifFileType *gif = EGifOpen(&out, WriteGifBytes, &err);
+  GifColorType colours[2] = {{255, 0, 0}, {0, 0, 255}};
+  ColorMapObject *map = GifMakeMapObject(2, colours);
+  EGifPutScreenDesc(gif, 2, 2, 1, 0, map);
+  EGifPutImageDesc(gif, 0, 0, 2, 2, false, nullptr);
+  GifPixelType rows[2][2] = {{0, 1}, {1, 0}};
+  EGifPutLine(gif, rows[0], 2);
+  EGifPutLine(gif, rows[1], 2);
+  EGifCloseFile(gif, &err);
+  GifFreeMapObject(map);
+  return out;
+}
+
+Bytes Encoded(auto write) {
+  ByteWriter w;
+  write(w);
+  return w.Take();
+}
+
+// A clip record: the tool opens no clips (it has no temporary folder), so the clip's
+// bytes need not be a playable file.
+Bytes ClipRecord() {
+  return Encoded([](ByteWriter &w) {
+    w.CountedString("C:\\clips\\wave.avi");
+    w.Int32(12);
+    w.Bytes(Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '});
+  });
+}
+
+TMovingStep &AddStep(TMoving &m, int32_t kind) {
+  TMovingStep &s = m.AddStepItem();
+  s.Kind = kind;
+  s.AreaRight = 70.5;
+  s.StartX = 12.25;
+  s.Angle = 45;
+  s.SpeedEnd = 3.5;
+  s.ScaleXStart = 0.5;
+  s.ScaleYStart = 0.5;
+  s.Duration = -1;
+  s.EffectAngle = 90;
+  s.PercentStart = 20;
+  s.ParamCEnd = 18;
+  s.ColorEnd = TColor(0x040506);
+  return s;
+}
+
+// A scene with every kind of frame that format v can store, sounds, dialog texts and
+// non-zero unused fields (written through the kept blocks).
+std::unique_ptr<TKinetorama> FixtureScene(int32_t v, const fs::path &soundFile) {
+  auto s = std::make_unique<TKinetorama>();
+  s->TimerInterval = 40;
+  s->BackgroundPicture.LoadFromBitmapFile(SolidBitmapFile(8, 6, 0x123456));
+  s->LoopLength = 500;
+  s->BackgroundMode = 2;
+  s->BackgroundName = "back.bmp";
+  s->BackgroundPlacement = 3;
+  for (const char *name : {"C:\\snd\\bell.wav", "D:\\other\\bell.wav", "..\\..\\quiet.wav",
+                           "../..\\.\x01hidden.wav"}) {
+    auto audio = std::make_unique<TAudioFile>();
+    audio->StoredName = name;
+    if (std::string(name).find("quiet") == std::string::npos)
+      audio->FileName = soundFile.string(); // the data comes from this file
+    audio->DeviceType = 7;
+    audio->AddItem(10, 20, true);
+    s->AudioFiles.push_back(std::move(audio));
+  }
+  s->DialogCaption = "Caption \xE9t\xE9"; // Windows-1252 accents
+  s->DialogLines1 = {"one", "two"};
+  s->SupportAddress = "http://example.org";
+  s->ShowGoButton = true;
+  s->AboutLines2 = {"b", "c"};
+  s->AboutFontSize = 11;
+  s->ShowAboutOnExit = true;
+  s->SceneName = "Night";
+  s->LoopLimit = 3;
+  s->CloseAfterLoops = true;
+  s->SpareValue = 5;
+  s->BackgroundColor = TColor(0x7F7F7F);
+  s->BackgroundCornerRadius = 12;
+  s->Stored.AfterSounds = Encoded([](ByteWriter &w) { w.CountedString("old"); });
+  s->Stored.BeforeDialog = Encoded([](ByteWriter &w) {
+    w.Int32(7);
+    w.StringList({"x", "y"});
+    w.Byte(1);
+    w.CountedString("z");
+    w.Int32(-9);
+  });
+  s->Stored.DialogByte = Bytes{3};
+  s->Stored.AfterSceneName2 = Bytes{1, 2, 0, 0, 0, 3, 0, 0, 0, 4, 5, 0, 0, 0};
+  s->Stored.Format14Block = Bytes{9, 8, 7};
+
+  int32_t index = 0;
+  TSprite &star = s->AddSprite(index);
+  star.Name = "Star";
+  star.KeepMotion = true;
+  star.Windows().push_back(std::make_unique<TStartAndFinish>());
+  star.Windows().back()->StartTick = 2;
+
+  TFrame &picture = star.AddFrame();
+  picture.Kind = fkPicture;
+  picture.Picture->LoadFromBitmapFile(SolidBitmapFile(4, 3, 0xFF0000));
+  picture.PictureStored = true;
+  picture.FileName = "C:\\pics\\red.bmp";
+  picture.Stored.AuthoringBitmap = Bytes{'B', 'M', 1, 2, 3};
+  picture.Stored.UnusedByte = 5;
+  picture.Stored.Format12Block = Bytes(1212, 0x5A);
+  picture.ParamGroup1.Text2 = "group";
+  picture.ParamGroup2.Data[427] = 0x5A;
+
+  TFrame &text = star.AddFrame();
+  text.Kind = fkText;
+  text.Text = "Hello";
+  text.FontName = "Liberation Sans";
+  text.FontHeight = -14;
+  text.TransparentX = 1;
+
+  TFrame &shape = star.AddFrame();
+  shape.Kind = fkRectangle;
+  shape.Width = 5;
+  shape.Height = 6;
+  shape.ShapeBackColor = TColor(0x336699);
+  shape.ShapeCornerRadius = 2;
+
+  TFrame &line = star.AddFrame();
+  line.Kind = fkLine;
+  line.Width = 9;
+  line.Height = 9;
+  line.LineStart = {1, 2};
+  line.LineEnd = {7, 8};
+  line.ShapeBorderWidth = 2;
+
+  if (v > 14) {
+    struct Media {
+      int32_t Format;
+      Bytes Data;
+    };
+    for (const auto &[format, data] : {Media{mfJpeg, SolidJpeg(4, 4, 10, 200, 30)},
+                                       Media{mfGif, TinyGif()}, Media{mfAvi, ClipRecord()}}) {
+      TFrame &f = star.AddFrame();
+      f.Kind = fkPicture;
+      f.HasMedia = true;
+      f.MediaFormat = format;
+      f.MediaData = data;
+      f.PictureStored = true;
+    }
+  }
+  AddStep(star.Moving(), skLine);
+  AddStep(star.Moving(), skPause).HideSprite = true;
+  star.Moving().HotSpotX = 3;
+  star.Moving().KeepAspect = true;
+
+  TSprite &marked = s->AddSprite(index); // removed by playback, kept by unpack
+  marked.Mark = 1;
+  marked.AddFrame().Kind = fkEllipse;
+  return s;
+}
+
+// The plain record that a container decodes to.
+Bytes DecodedRecord(const Bytes &container) {
+  Bytes plain;
+  const ContainerLoad load =
+      LoadContainer(*std::make_unique<TSpanStream>(container), [&](TStream &s) {
+        plain.resize(static_cast<size_t>(s.Remaining()));
+        s.Read(plain.data(), plain.size());
+      });
+  EXPECT_FALSE(load.LoadFailed) << load.Cause;
+  return plain;
+}
+
+struct Case {
+  int32_t Version;
+  bool Compressed;
+};
+
+std::string Name(const ::testing::TestParamInfo<Case> &info) {
+  return "Format" + std::to_string(info.param.Version) +
+         (info.param.Compressed ? "Compressed" : "Plain");
+}
+
+std::vector<Case> AllCases() {
+  std::vector<Case> cases;
+  for (int32_t v = 1; v <= 16; ++v)
+    cases.push_back({v, false});
+  for (int32_t v = 8; v <= 16; ++v)
+    cases.push_back({v, true});
+  return cases;
+}
+
+class UnpackBuild : public ::testing::TestWithParam<Case> {};
+
+TEST_P(UnpackBuild, RoundTripKeepsTheContainer) {
+  const auto [v, compressed] = GetParam();
+  const fs::path work = Scratch(std::to_string(v) + (compressed ? "-compressed" : "-plain"));
+  fs::create_directories(work);
+  const fs::path sound = work / "source.wav";
+  Spit(sound, "RIFF\x10\0\0\0WAVEdata-bytes");
+
+  Bytes record = WriteSceneRecord(*FixtureScene(v, sound), v);
+  const Bytes trailing = {0xEE, 0xDD, 0xCC};
+  record.insert(record.end(), trailing.begin(), trailing.end());
+  ContainerWriteOptions options = ContainerOptions(v, compressed);
+  options.Preview = SolidJpeg(2, 2, 1, 2, 3);
+  options.CodecParameter1 = 1234;
+  options.CodecParameter2 = -56;
+  const Bytes container = WriteContainer(record, options);
+  const fs::path input = work / "in.kin";
+  const fs::path folder = work / "unpacked";
+  const fs::path output = work / "out.kin";
+  std::ofstream(input, std::ios::binary)
+      .write(reinterpret_cast<const char *>(container.data()),
+             static_cast<std::streamsize>(container.size()));
+
+  auto r = RunTool("unpack " + input.string() + " --container " + folder.string());
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const auto scene = nlohmann::json::parse(Slurp(folder / "scene.json"));
+  EXPECT_EQ(scene["Container"]["StreamVersion"], v);
+  EXPECT_EQ(scene["Container"]["Compressed"], compressed);
+  EXPECT_EQ(Slurp(folder / scene["Container"]["PreviewFile"].get<std::string>()), options.Preview);
+  EXPECT_EQ(Slurp(folder / "trailing.bin"), trailing);
+  EXPECT_EQ(scene["Scene"]["Sprites"].size(), 2u) << "marked sprites are kept";
+  const auto &audio = scene["Scene"]["AudioFiles"];
+  ASSERT_EQ(audio.size(), 4u);
+  EXPECT_EQ(audio[0]["FileName"], "C:\\snd\\bell.wav");
+  EXPECT_EQ(audio[0]["DataSize"], fs::file_size(sound));
+  EXPECT_EQ(audio[0]["SoundFile"], "bell.wav");
+  EXPECT_EQ(audio[1]["SoundFile"], "bell-2.wav");
+  EXPECT_EQ(audio[2]["DataSize"], 0);
+  EXPECT_FALSE(audio[2].contains("SoundFile"));
+  EXPECT_EQ(audio[3]["SoundFile"], "hidden.wav") << "no folders, dots in front or control bytes";
+  EXPECT_EQ(Slurp(folder / "bell.wav"), Slurp(sound));
+  const auto &frames = scene["Scene"]["Sprites"][0]["Frames"];
+  EXPECT_EQ(frames[0]["BitmapFile"], "sprite1_frame1.bmp");
+  EXPECT_EQ(Slurp(folder / "sprite1_frame1.bmp"), SolidBitmapFile(4, 3, 0xFF0000));
+  if (v > 14) {
+    EXPECT_EQ(frames[4]["MediaFile"], "sprite1_frame5.jpg");
+    EXPECT_EQ(frames[5]["MediaFile"], "sprite1_frame6.gif");
+    EXPECT_EQ(frames[6]["MediaFile"], "wave.avi");
+    EXPECT_EQ(frames[6]["ClipName"], "C:\\clips\\wave.avi");
+    EXPECT_EQ(Slurp(folder / "sprite1_frame6.gif"), TinyGif());
+  }
+
+  r = RunTool("build " + (folder / "scene.json").string() + " -o " + output.string());
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_EQ(r.Err, "") << "the same version drops nothing";
+  const Bytes rebuilt = Slurp(output);
+  if (compressed)
+    EXPECT_EQ(DecodedRecord(rebuilt), DecodedRecord(container));
+  else
+    EXPECT_EQ(rebuilt, container);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, UnpackBuild, ::testing::ValuesIn(AllCases()), Name);
+
+// A saver file of format 16 unpacked once, for the cases below.
+class UnpackedScene : public ::testing::Test {
+protected:
+  void SetUp() override {
+    work = Scratch(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(work);
+    Spit(work / "source.wav", "RIFFdata");
+    const Bytes container = WriteContainer(
+        WriteSceneRecord(*FixtureScene(16, work / "source.wav"), 16), ContainerOptions(16, true));
+    saver = work / "scene.scr";
+    const Bytes file = PackSaverFile(Bytes(100, 0x4D), container);
+    std::ofstream(saver, std::ios::binary)
+        .write(reinterpret_cast<const char *>(file.data()),
+               static_cast<std::streamsize>(file.size()));
+    folder = work / "unpacked";
+    const auto r = RunTool("unpack " + saver.string() + " " + folder.string());
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    description = nlohmann::ordered_json::parse(Slurp(folder / "scene.json"));
+  }
+  // Writes an edited description and builds it.
+  test::RunResult Build(const nlohmann::ordered_json &j, const std::string &extra = "") {
+    Spit(folder / "edited.json", j.dump(1));
+    return RunTool("build " + (folder / "edited.json").string() + " -o " +
+                   (work / "out.kin").string() + " --force " + extra);
+  }
+  fs::path work, saver, folder;
+  nlohmann::ordered_json description;
+};
+
+TEST_F(UnpackedScene, OlderFormatsDropWhatTheyCannotHoldWithAWarning) {
+  auto r = Build(description, "--format-version 5");
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_NE(r.Err.find("warning: format 5 cannot hold compressed chunks; written plain"),
+            std::string::npos)
+      << r.Err;
+  for (const char *field : {"LoopLimit", "BackgroundCornerRadius", "Name", "HotSpotX", "MediaFile",
+                            "ShapeBackColor", "EffectAngle", "AfterSceneName2"})
+    EXPECT_NE(r.Err.find(std::string("warning: format 5 cannot hold ") + field + "; dropped"),
+              std::string::npos)
+        << field << "\n"
+        << r.Err;
+  EXPECT_EQ(r.Err.find("cannot hold SceneName"), std::string::npos) << "format 5 holds it";
+  r = RunTool("info " + (work / "out.kin").string() + " --container --json");
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const auto info = nlohmann::json::parse(r.Out);
+  EXPECT_EQ(info["Container"]["StreamVersion"], 5);
+  EXPECT_EQ(info["Scene"]["SceneName"], "Night");
+  EXPECT_EQ(info["Scene"]["LoopLimit"], -1);
+
+  EXPECT_EQ(Build(description, "--format-version 6 --compress").ExitCode, 2);
+  EXPECT_EQ(Build(description, "--format-version 17").ExitCode, 2);
+}
+
+TEST_F(UnpackedScene, HostileOrMistypedDescriptionsAreRefused) {
+  fs::create_symlink("/etc/hostname", folder / "link.bmp");
+  struct Hostile {
+    const char *Path;
+    const char *Named;
+  };
+  for (const auto &h :
+       {Hostile{"/etc/hostname", "BitmapFile"}, Hostile{"../scene.scr", "BitmapFile"},
+        Hostile{"sub/../../scene.scr", "BitmapFile"}, Hostile{"link.bmp", "BitmapFile"},
+        Hostile{"missing.bmp", "BitmapFile"}}) {
+    auto j = description;
+    j["Scene"]["Sprites"][0]["Frames"][0]["BitmapFile"] = h.Path;
+    const auto r = Build(j);
+    EXPECT_EQ(r.ExitCode, 2) << h.Path;
+    EXPECT_NE(r.Err.find("Scene.Sprites[0].Frames[0].BitmapFile"), std::string::npos) << r.Err;
+  }
+  struct Mistyped {
+    std::vector<std::string> Path;
+    nlohmann::ordered_json Value;
+    const char *Named;
+  };
+  const Mistyped mistyped[] = {
+      {{"Scene", "TimerInterval"}, "fast", "Scene.TimerInterval"},
+      {{"Scene", "ShowGoButton"}, 1, "Scene.ShowGoButton"},
+      {{"Scene", "DialogLines1"}, "one line", "Scene.DialogLines1"},
+      {{"Scene", "SceneName"}, std::string(300, 'n'), "Scene.SceneName"},
+      {{"Scene", "Unused", "AfterSounds"}, "xyz", "Scene.Unused.AfterSounds"},
+      {{"Scene", "Unused", "BeforeDialog"}, "0100000000", "Scene.Unused.BeforeDialog"},
+      {{"Scene", "Unused", "AfterSounds"}, "0300", "Scene.Unused.AfterSounds"},
+      {{"Container", "StreamVersion"}, 99, "Container.StreamVersion"},
+      {{"Scene", "Sprites"}, 3, "Scene.Sprites"},
+  };
+  for (const auto &m : mistyped) {
+    auto j = description;
+    nlohmann::ordered_json *at = &j;
+    for (const auto &key : m.Path)
+      at = &(*at)[key];
+    *at = m.Value;
+    const auto r = Build(j);
+    EXPECT_EQ(r.ExitCode, 2) << m.Named;
+    EXPECT_NE(r.Err.find(m.Named), std::string::npos) << r.Err;
+  }
+  auto j = description;
+  j["Scene"]["Sprites"][0]["Frames"][0]["Duration"] = "long";
+  EXPECT_NE(Build(j).Err.find("Scene.Sprites[0].Frames[0].Duration: expected an integer"),
+            std::string::npos);
+  // A damaged picture would not load: nothing is written.
+  Spit(folder / "sprite1_frame1.bmp", "BMnot really");
+  fs::remove(work / "out.kin");
+  EXPECT_EQ(Build(description).ExitCode, 1);
+  EXPECT_FALSE(fs::exists(work / "out.kin"));
+}
+
+TEST_F(UnpackedScene, MissingFieldsKeepTheirDefaults) {
+  const nlohmann::ordered_json j = {{"Scene", {{"SceneName", "Bare"}}}};
+  ASSERT_EQ(Build(j).ExitCode, 0);
+  const auto r = RunTool("info " + (work / "out.kin").string() + " --container --json");
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const auto info = nlohmann::json::parse(r.Out);
+  EXPECT_EQ(info["Container"]["StreamVersion"], 16);
+  EXPECT_EQ(info["Container"]["Compressed"], false);
+  EXPECT_EQ(info["Scene"]["SceneName"], "Bare");
+  EXPECT_EQ(info["Scene"]["TimerInterval"], 50);
+  EXPECT_EQ(info["Scene"]["BackgroundColor"], 0xFFFFFF);
+}
+
+TEST_F(UnpackedScene, ExistingOutputsAreKept) {
+  const fs::path out = work / "kept.kin";
+  Spit(out, "mine");
+  const std::string json = (folder / "scene.json").string();
+  EXPECT_EQ(RunTool("build " + json + " -o " + out.string()).ExitCode, 2);
+  EXPECT_EQ(Slurp(out), Bytes({'m', 'i', 'n', 'e'}));
+  EXPECT_EQ(RunTool("build " + json + " -o " + out.string() + " --force").ExitCode, 0);
+
+  // A folder that is not empty is refused; with --force a link in it is replaced,
+  // never written through.
+  EXPECT_EQ(RunTool("unpack " + saver.string() + " " + folder.string()).ExitCode, 2);
+  const fs::path outside = work / "outside.txt";
+  Spit(outside, "untouched");
+  fs::remove(folder / "scene.json");
+  fs::create_symlink(outside, folder / "scene.json");
+  ASSERT_EQ(RunTool("unpack " + saver.string() + " " + folder.string() + " --force").ExitCode, 0);
+  EXPECT_EQ(Slurp(outside), Bytes({'u', 'n', 't', 'o', 'u', 'c', 'h', 'e', 'd'}));
+  EXPECT_FALSE(fs::is_symlink(folder / "scene.json"));
+  EXPECT_EQ(RunTool("unpack " + saver.string()).ExitCode, 2);
+}
+
+} // namespace
+} // namespace vis
