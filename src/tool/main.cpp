@@ -1,5 +1,6 @@
 #include "scenefile/container.h"
 #include "tool/cmd_check.h"
+#include "tool/cmd_config.h"
 #include "tool/cmd_info.h"
 #include "tool/cmd_pack.h"
 #include "tool/tool_common.h"
@@ -20,6 +21,7 @@ int Run(int argc, char **argv) {
   app.require_subcommand(1);
   int exitCode = kExitOk;
   AddCheckCommand(app, exitCode);
+  AddConfigCommand(app, exitCode);
   AddInfoCommand(app, exitCode);
   AddPackCommand(app, exitCode);
   try {

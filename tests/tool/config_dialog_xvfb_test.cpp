@@ -1,0 +1,281 @@
+// The configuration dialog driven like a user would: under a private Xvfb display with
+// xdotool, then the settings file read back.
+#include "engine/kinetorama.h"
+#include "host/dialog_layout.h"
+#include "platform/linux/dialog_geometry.h"
+#include "platform/linux/pango_font_metrics.h"
+#include "scenefile/container_writer.h"
+#include "scenefile/saver_file.h"
+#include "scenefile/scene_writer.h"
+#include "tool_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <poll.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vis {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char *kCaption = "Fixture Saver Setup";
+
+bool OnPath(const std::string &program) {
+  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string Slurp(const fs::path &p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// A child process started with an environment of its own; killed when still running.
+class TChild {
+public:
+  TChild(const std::vector<std::string> &args, const std::vector<std::string> &env,
+         int outFd = -1) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      for (const auto &e : env)
+        putenv(const_cast<char *>(e.c_str()));
+      if (outFd >= 0)
+        dup2(outFd, 1);
+      std::vector<char *> argv;
+      for (const auto &a : args)
+        argv.push_back(const_cast<char *>(a.c_str()));
+      argv.push_back(nullptr);
+      execvp(argv[0], argv.data());
+      _exit(127);
+    }
+  }
+  ~TChild() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  // The exit code, or nothing when it is still running after the timeout.
+  std::optional<int> Wait(std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::nullopt;
+  }
+
+private:
+  pid_t pid_ = -1;
+  bool exited_ = false;
+};
+
+// A private X server on a display it picks itself.
+class TXvfb {
+public:
+  TXvfb() {
+    int fds[2];
+    if (pipe(fds) != 0)
+      return;
+    server_ = std::make_unique<TChild>(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                 "1024x768x24", "-nolisten", "tcp"},
+        std::vector<std::string>{});
+    close(fds[1]);
+    pollfd p{fds[0], POLLIN, 0};
+    std::string number;
+    if (poll(&p, 1, 10000) > 0) {
+      char buf[32];
+      const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+      if (n > 0)
+        number.assign(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    while (!number.empty() && (number.back() == '\n' || number.back() == ' '))
+      number.pop_back();
+    if (!number.empty())
+      display_ = ":" + number;
+  }
+  const std::string &Display() const { return display_; }
+
+private:
+  std::unique_ptr<TChild> server_;
+  std::string display_;
+};
+
+class ConfigDialogXvfb : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    if (!OnPath("Xvfb") || !OnPath("xdotool"))
+      return;
+    xvfb_ = new TXvfb();
+  }
+  static void TearDownTestSuite() {
+    delete xvfb_;
+    xvfb_ = nullptr;
+  }
+
+  void SetUp() override {
+    if (!xvfb_ || xvfb_->Display().empty())
+      GTEST_SKIP() << "no Xvfb or xdotool to drive the dialog with";
+    dir_ = fs::path(TEST_OUTPUT_DIR) / "config-dialog";
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "config");
+    saver_ = WriteFixtureSaver();
+    env_ = {"DISPLAY=" + xvfb_->Display(), "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
+            "GTK_CSD=0", "NO_AT_BRIDGE=1", "GDK_BACKEND=x11"};
+  }
+
+  fs::path WriteFixtureSaver() {
+    TKinetorama scene;
+    scene.TimerInterval = 50;
+    scene.DialogCaption = kCaption;
+    scene.SpeedLabel = "Speed of the fish";
+    scene.DialogLines1 = {"Fish swim across the screen.", "Caf\xE9 edition"};
+    scene.SupportLabel = "Visit us:";
+    scene.SupportAddress = "www.example.com";
+    scene.DialogLines2 = {"Line one of the second block", "and its second line"};
+    scene.ShowGoButton = true;
+    scene.ShowAboutButton = true;
+    scene.DialogFont = "Liberation Sans";
+    scene.DialogFontSize = 8;
+    const auto record = WriteSceneRecord(scene, 16);
+    const std::vector<uint8_t> image(512, 0x4D);
+    const auto file = PackSaverFile(image, WriteContainer(record, ContainerOptions(16, false)));
+    return test::WriteFixture("Aquarium.scr", file);
+  }
+
+  // The dialog's controls in the client area, measured as the program measures them.
+  TDialogGeometry Geometry() {
+    TConfigDialogTexts texts;
+    texts.ShowGoButton = texts.ShowAboutButton = true;
+    texts.DialogFont = "Liberation Sans";
+    texts.DialogFontSize = 8;
+    const TDialogLayout layout = ConfigDialogLayout(texts);
+    TPangoDialogFontMetrics metrics;
+    TDialogBaseUnits units = *metrics.MeasureBaseUnits(8, "Liberation Sans");
+    return DialogPixelGeometry(layout, MeasureDialogScale(metrics, 8, "Liberation Sans"), units);
+  }
+  TPixelRect ItemRect(uint16_t id) {
+    TConfigDialogTexts texts;
+    texts.ShowGoButton = texts.ShowAboutButton = true;
+    const TDialogLayout layout = ConfigDialogLayout(texts);
+    const TDialogGeometry g = Geometry();
+    for (size_t i = 0; i < layout.Items.size(); ++i)
+      if (layout.Items[i].Id == id)
+        return g.Items[i];
+    return {};
+  }
+
+  // Runs xdotool with arguments; its standard output.
+  std::string Xdotool(const std::string &args) {
+    const fs::path out = dir_ / "xdotool.out";
+    std::string env;
+    for (const auto &e : env_)
+      env += e + " ";
+    std::system(
+        ("env " + env + "timeout 20 xdotool " + args + " >" + out.string() + " 2>&1").c_str());
+    return Slurp(out);
+  }
+
+  std::unique_ptr<TChild> StartConfig() {
+    return std::make_unique<TChild>(
+        std::vector<std::string>{VISTRELLE_BIN, "config", saver_.string()}, env_);
+  }
+
+  // The dialog's window id once it is mapped.
+  std::string WaitForDialog() {
+    std::string id =
+        Xdotool(std::string("search --sync --onlyvisible --name \"") + kCaption + "\"");
+    const auto nl = id.find('\n');
+    if (nl != std::string::npos)
+      id.resize(nl);
+    Xdotool("windowfocus --sync " + id);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return id;
+  }
+
+  void Click(const std::string &window, uint16_t id, double fx = 0.5) {
+    const TPixelRect r = ItemRect(id);
+    const int x = r.X + static_cast<int>(r.Width * fx), y = r.Y + r.Height / 2;
+    Xdotool("mousemove --sync --window " + window + " " + std::to_string(x) + " " +
+            std::to_string(y) + " click 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+
+  void Screenshot(const std::string &name) {
+    const fs::path png = fs::path(TEST_OUTPUT_DIR) / (name + ".png");
+    if (!OnPath("xwd") || !OnPath("convert"))
+      return;
+    std::system(("xwd -root -silent -display " + xvfb_->Display() + " | convert xwd:- " +
+                 png.string() + " 2>/dev/null")
+                    .c_str());
+  }
+
+  std::string Settings() { return Slurp(dir_ / "config" / "vistrelle" / "settings.ini"); }
+
+  static TXvfb *xvfb_;
+  fs::path dir_, saver_;
+  std::vector<std::string> env_;
+};
+
+TXvfb *ConfigDialogXvfb::xvfb_ = nullptr;
+
+TEST_F(ConfigDialogXvfb, KeysSoundBoxAndOkKeepTheSettings) {
+  auto child = StartConfig();
+  const std::string window = WaitForDialog();
+  ASSERT_FALSE(window.empty());
+  Screenshot("config-dialog-opened");
+  // The bar has the focus; the pointer is away from it, so the keys decide.
+  Xdotool("mousemove 0 0");
+  Xdotool("key End"); // 40 frames per second
+  Xdotool("key Left Left Left Left Left Left Left Left Left Left Left Left Left Left Left");
+  Click(window, kIdSoundBox, 0.1); // sound off
+  Screenshot("config-dialog-changed");
+  Click(window, kIdOk);
+  ASSERT_EQ(child->Wait(std::chrono::seconds(10)), 0);
+  const std::string ini = Settings();
+  EXPECT_NE(ini.find("[SOFTWARE\\Orvantic\\Screen Savers\\Aquarium]"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("\"Timer Interval\"=\"40\""), std::string::npos) << ini; // 25 per second
+  EXPECT_NE(ini.find("\"Play Sound\"=\"0\""), std::string::npos) << ini;
+}
+
+TEST_F(ConfigDialogXvfb, EscapeSavesNothingAndEnterSavesTheBarsPlace) {
+  {
+    auto child = StartConfig();
+    const std::string window = WaitForDialog();
+    Click(window, kIdSpeedBar, 0.995); // the right end: 39 per second
+    Xdotool("key Escape");
+    ASSERT_EQ(child->Wait(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(Settings(), "");
+  }
+  {
+    auto child = StartConfig();
+    const std::string window = WaitForDialog();
+    Click(window, kIdSoundBox, 0.1);
+    Click(window, kIdSoundBox, 0.1); // twice: as it started
+    Click(window, kIdSpeedBar, 0.995);
+    Xdotool("mousemove 0 0");
+    Xdotool("key Return");
+    ASSERT_EQ(child->Wait(std::chrono::seconds(10)), 0);
+    const std::string ini = Settings();
+    EXPECT_NE(ini.find("\"Timer Interval\"=\"26\""), std::string::npos) << ini;
+    EXPECT_NE(ini.find("\"Play Sound\"=\"10\""), std::string::npos) << ini;
+  }
+}
+
+} // namespace
+} // namespace vis
