@@ -211,8 +211,10 @@ protected:
   void Click(const std::string &window, uint16_t id, double fx = 0.5) {
     const TPixelRect r = ItemRect(id);
     const int x = r.X + static_cast<int>(r.Width * fx), y = r.Y + r.Height / 2;
-    Xdotool("mousemove --sync --window " + window + " " + std::to_string(x) + " " +
-            std::to_string(y) + " click 1");
+    // Without --sync: that waits for a movement, and there is none onto the same place.
+    Xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Xdotool("click 1");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
 

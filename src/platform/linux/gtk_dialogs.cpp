@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "base/rounding.h"
 #include "engine/kinetorama.h"
@@ -227,9 +228,12 @@ private:
     g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
     g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKeyPress), this);
 
-    GtkWidget *fixed = gtk_fixed_new();
-    gtk_widget_set_size_request(fixed, clientWidth_, clientHeight_);
-    gtk_container_add(GTK_CONTAINER(window_), fixed);
+    // A layout, unlike a fixed container, keeps its own size whatever its children ask for,
+    // and clips them to it as the dialog's client area does.
+    GtkWidget *area = gtk_layout_new(nullptr, nullptr);
+    gtk_layout_set_size(GTK_LAYOUT(area), clientWidth_, clientHeight_);
+    gtk_widget_set_size_request(area, clientWidth_, clientHeight_);
+    gtk_container_add(GTK_CONTAINER(window_), area);
 
     for (size_t i = 0; i < layout.Items.size(); ++i) {
       const TLayoutItem &item = layout.Items[i];
@@ -237,7 +241,7 @@ private:
       GtkWidget *control = MakeControl(item, font.get());
       g_object_set_data(G_OBJECT(control), kItemIdKey, GUINT_TO_POINTER(item.Id));
       gtk_widget_set_size_request(control, r.Width, r.Height);
-      gtk_fixed_put(GTK_FIXED(fixed), control, r.X, r.Y);
+      gtk_layout_put(GTK_LAYOUT(area), control, r.X, r.Y);
       items_[item.Id] = control;
       if (!firstFocus_ && gtk_widget_get_can_focus(control))
         firstFocus_ = control;
@@ -279,7 +283,6 @@ private:
       gtk_label_set_yalign(GTK_LABEL(label), 0);
       gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
       gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
-      gtk_label_set_max_width_chars(GTK_LABEL(label), 1); // wrap at the width it is given
       SetLabelFont(label, font, item.Underlined);
       return label;
     }
@@ -300,29 +303,64 @@ private:
       d->Dispatch(TDialogCommandMsg{IdOf(box)});
   }
 
-  static gboolean OnChangeValue(GtkRange *range, GtkScrollType type, gdouble value, gpointer self) {
-    auto *d = static_cast<TGtkDialog *>(self);
-    GtkWidget *bar = GTK_WIDGET(range);
+  // Any action on the speed bar, with where the pointer is on it.
+  void DispatchScroll(GtkWidget *bar, TScrollAction action, double value) {
     TDialogScrollMsg m;
-    m.Action = ToScrollAction(type);
+    m.Action = action;
     m.ThumbPosition = RoundHalfEven(value);
     m.BarWidth = gtk_widget_get_allocated_width(bar);
     m.BarHeight = gtk_widget_get_allocated_height(bar);
     m.PointerX = m.PointerY = -1;
     GdkDisplay *display = gtk_widget_get_display(bar);
-    GdkWindow *top = gtk_widget_get_window(d->window_);
+    GdkWindow *top = gtk_widget_get_window(window_);
     if (GdkDevice *pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
         pointer && top) {
       int x = 0, y = 0;
       gdk_window_get_device_position(top, pointer, &x, &y, nullptr);
       int bx = 0, by = 0;
-      if (gtk_widget_translate_coordinates(d->window_, bar, x, y, &bx, &by)) {
+      if (gtk_widget_translate_coordinates(window_, bar, x, y, &bx, &by)) {
         m.PointerX = bx;
         m.PointerY = by;
       }
     }
-    d->Dispatch(m);
+    Dispatch(m);
+  }
+
+  static gboolean OnChangeValue(GtkRange *range, GtkScrollType type, gdouble value,
+                                gpointer self) {
+    static_cast<TGtkDialog *>(self)->DispatchScroll(GTK_WIDGET(range), ToScrollAction(type),
+                                                    value);
     return TRUE; // the bar shows the position the procedure set
+  }
+
+  // The keys of a focused scroll bar, which GTK leaves to sliders.
+  static std::optional<TScrollAction> BarKeyAction(guint keyval) {
+    switch (keyval) {
+    case GDK_KEY_Left:
+    case GDK_KEY_KP_Left:
+    case GDK_KEY_Up:
+    case GDK_KEY_KP_Up:
+      return TScrollAction::saLineLeft;
+    case GDK_KEY_Right:
+    case GDK_KEY_KP_Right:
+    case GDK_KEY_Down:
+    case GDK_KEY_KP_Down:
+      return TScrollAction::saLineRight;
+    case GDK_KEY_Page_Up:
+    case GDK_KEY_KP_Page_Up:
+      return TScrollAction::saPageLeft;
+    case GDK_KEY_Page_Down:
+    case GDK_KEY_KP_Page_Down:
+      return TScrollAction::saPageRight;
+    case GDK_KEY_Home:
+    case GDK_KEY_KP_Home:
+      return TScrollAction::saLeft;
+    case GDK_KEY_End:
+    case GDK_KEY_KP_End:
+      return TScrollAction::saRight;
+    default:
+      return std::nullopt;
+    }
   }
 
   static gboolean OnDelete(GtkWidget *, GdkEvent *, gpointer self) {
@@ -336,6 +374,13 @@ private:
     auto *d = static_cast<TGtkDialog *>(self);
     if ((event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0)
       return FALSE;
+    GtkWidget *focus = gtk_window_get_focus(GTK_WINDOW(window));
+    if (focus && GTK_IS_SCROLLBAR(focus)) {
+      if (const auto action = BarKeyAction(event->keyval)) {
+        d->DispatchScroll(focus, *action, gtk_range_get_value(GTK_RANGE(focus)));
+        return TRUE;
+      }
+    }
     switch (event->keyval) {
     case GDK_KEY_Escape:
       d->Dispatch(TDialogCommandMsg{kIdCancel});
@@ -344,7 +389,6 @@ private:
     case GDK_KEY_KP_Enter:
     case GDK_KEY_ISO_Enter: {
       // A focused push button takes Enter itself; elsewhere it means the default button.
-      GtkWidget *focus = gtk_window_get_focus(GTK_WINDOW(window));
       if (focus && GTK_IS_BUTTON(focus) && !GTK_IS_TOGGLE_BUTTON(focus))
         return FALSE;
       d->Dispatch(TDialogCommandMsg{kIdOk});
