@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -29,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char *kCaption = "Fixture Saver Setup";
+constexpr const char *kAboutCaption = "About the Fixture";
 
 bool OnPath(const std::string &program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -152,6 +154,13 @@ protected:
     scene.ShowAboutButton = true;
     scene.DialogFont = "Liberation Sans";
     scene.DialogFontSize = 8;
+    scene.AboutCaption = kAboutCaption;
+    scene.AboutLines1 = {"About the fish"};
+    scene.AboutLabel = "Home:";
+    scene.AboutAddress = "www.example.com/fish";
+    scene.AboutLines2 = {"Thanks for watching"};
+    scene.AboutFont = "Liberation Sans";
+    scene.AboutFontSize = 8;
     const auto record = WriteSceneRecord(scene, 16);
     const std::vector<uint8_t> image(512, 0x4D);
     const auto file = PackSaverFile(image, WriteContainer(record, ContainerOptions(16, false)));
@@ -197,9 +206,8 @@ protected:
   }
 
   // The dialog's window id once it is mapped.
-  std::string WaitForDialog() {
-    std::string id =
-        Xdotool(std::string("search --sync --onlyvisible --name \"") + kCaption + "\"");
+  std::string WaitForDialog(const char *caption = kCaption) {
+    std::string id = Xdotool(std::string("search --sync --onlyvisible --name \"") + caption + "\"");
     const auto nl = id.find('\n');
     if (nl != std::string::npos)
       id.resize(nl);
@@ -227,6 +235,50 @@ protected:
                     .c_str());
   }
 
+  // The screen as rows of RGB bytes.
+  struct TScreen {
+    int Width = 0, Height = 0;
+    std::string Rgb;
+    std::array<int, 3> At(int x, int y) const {
+      const size_t i = (static_cast<size_t>(y) * Width + x) * 3;
+      return {static_cast<uint8_t>(Rgb[i]), static_cast<uint8_t>(Rgb[i + 1]),
+              static_cast<uint8_t>(Rgb[i + 2])};
+    }
+  };
+  std::optional<TScreen> Capture() {
+    if (!OnPath("xwd") || !OnPath("convert"))
+      return std::nullopt;
+    const fs::path ppm = dir_ / "screen.ppm";
+    std::system(("xwd -root -silent -display " + xvfb_->Display() +
+                 " | convert xwd:- ppm:" + ppm.string() + " 2>/dev/null")
+                    .c_str());
+    std::istringstream in(Slurp(ppm));
+    std::string magic;
+    TScreen s;
+    int maxValue = 0;
+    in >> magic >> s.Width >> s.Height >> maxValue;
+    in.get();
+    if (magic != "P6" || maxValue != 255 || s.Width <= 0 || s.Height <= 0)
+      return std::nullopt;
+    s.Rgb.resize(static_cast<size_t>(s.Width) * s.Height * 3);
+    in.read(s.Rgb.data(), static_cast<std::streamsize>(s.Rgb.size()));
+    if (in.gcount() != static_cast<std::streamsize>(s.Rgb.size()))
+      return std::nullopt;
+    return s;
+  }
+  // Where the window's client area starts on the screen.
+  std::pair<int, int> Origin(const std::string &window) {
+    std::istringstream in(Xdotool("getwindowgeometry --shell " + window));
+    int x = 0, y = 0;
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("X=", 0) == 0)
+        x = std::stoi(line.substr(2));
+      if (line.rfind("Y=", 0) == 0)
+        y = std::stoi(line.substr(2));
+    }
+    return {x, y};
+  }
+
   std::string Settings() { return Slurp(dir_ / "config" / "vistrelle" / "settings.ini"); }
 
   static TXvfb *xvfb_;
@@ -241,6 +293,26 @@ TEST_F(ConfigDialogXvfb, KeysSoundBoxAndOkKeepTheSettings) {
   const std::string window = WaitForDialog();
   ASSERT_FALSE(window.empty());
   Screenshot("config-dialog-opened");
+  if (const auto screen = Capture()) {
+    // Centred on the 1024 x 768 screen, a light dialog on the black root window, with dark
+    // text in the speed label's place.
+    const auto [ox, oy] = Origin(window);
+    const TDialogGeometry g = Geometry();
+    EXPECT_NEAR(ox, 512 - g.ClientWidth / 2, 1);
+    EXPECT_NEAR(oy, 384 - g.ClientHeight / 2, 1);
+    EXPECT_EQ(screen->At(5, 5), (std::array<int, 3>{0, 0, 0}));
+    const auto corner = screen->At(ox + g.ClientWidth - 3, oy + g.ClientHeight - 3);
+    for (int c : corner)
+      EXPECT_GT(c, 180);
+    const TPixelRect label = ItemRect(kIdSpeedLabel);
+    int dark = 0;
+    for (int y = label.Y; y < label.Y + label.Height; ++y)
+      for (int x = label.X; x < label.X + label.Width; ++x) {
+        const auto p = screen->At(ox + x, oy + y);
+        dark += p[0] < 100 && p[1] < 100 && p[2] < 100;
+      }
+    EXPECT_GT(dark, 20);
+  }
   // The bar has the focus; the pointer is away from it, so the keys decide.
   Xdotool("mousemove 0 0");
   Xdotool("key End"); // 40 frames per second
@@ -253,6 +325,30 @@ TEST_F(ConfigDialogXvfb, KeysSoundBoxAndOkKeepTheSettings) {
   EXPECT_NE(ini.find("[SOFTWARE\\Orvantic\\Screen Savers\\Aquarium]"), std::string::npos) << ini;
   EXPECT_NE(ini.find("\"Timer Interval\"=\"40\""), std::string::npos) << ini; // 25 per second
   EXPECT_NE(ini.find("\"Play Sound\"=\"0\""), std::string::npos) << ini;
+
+  // Opened again, the dialog starts from the kept settings and OK keeps them.
+  child = StartConfig();
+  WaitForDialog();
+  Xdotool("key Return");
+  ASSERT_EQ(child->Wait(std::chrono::seconds(10)), 0);
+  EXPECT_EQ(Settings(), ini);
+}
+
+TEST_F(ConfigDialogXvfb, AboutRunsOverTheDialogAndReturnsToIt) {
+  auto child = StartConfig();
+  const std::string window = WaitForDialog();
+  Click(window, kIdAbout);
+  const std::string about = WaitForDialog(kAboutCaption);
+  ASSERT_FALSE(about.empty());
+  Screenshot("about-dialog");
+  Xdotool("key Return"); // OK of the About dialog
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(Xdotool(std::string("search --onlyvisible --name \"") + kAboutCaption + "\""), "");
+  EXPECT_EQ(child->Wait(std::chrono::milliseconds(300)), std::nullopt); // still configuring
+  WaitForDialog();
+  Xdotool("key Escape");
+  ASSERT_EQ(child->Wait(std::chrono::seconds(10)), 0);
+  EXPECT_EQ(Settings(), "");
 }
 
 TEST_F(ConfigDialogXvfb, EscapeSavesNothingAndEnterSavesTheBarsPlace) {

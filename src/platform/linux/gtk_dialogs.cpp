@@ -326,10 +326,8 @@ private:
     Dispatch(m);
   }
 
-  static gboolean OnChangeValue(GtkRange *range, GtkScrollType type, gdouble value,
-                                gpointer self) {
-    static_cast<TGtkDialog *>(self)->DispatchScroll(GTK_WIDGET(range), ToScrollAction(type),
-                                                    value);
+  static gboolean OnChangeValue(GtkRange *range, GtkScrollType type, gdouble value, gpointer self) {
+    static_cast<TGtkDialog *>(self)->DispatchScroll(GTK_WIDGET(range), ToScrollAction(type), value);
     return TRUE; // the bar shows the position the procedure set
   }
 
