@@ -137,8 +137,18 @@ protected:
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "config");
     saver_ = WriteFixtureSaver();
-    env_ = {"DISPLAY=" + xvfb_->Display(), "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
-            "GTK_CSD=0", "NO_AT_BRIDGE=1", "GDK_BACKEND=x11"};
+    env_ = {"DISPLAY=" + xvfb_->Display(),
+            "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
+            "GTK_CSD=0",
+            "NO_AT_BRIDGE=1",
+            "GDK_BACKEND=x11",
+            "PATH=" + (dir_ / "bin").string() + ":" + std::getenv("PATH")};
+    // An xdg-open that notes what it was asked to open.
+    fs::create_directories(dir_ / "bin");
+    const fs::path opener = dir_ / "bin" / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >>" << (dir_ / "opened.txt").string()
+                          << "\n";
+    fs::permissions(opener, fs::perms::owner_all);
   }
 
   fs::path WriteFixtureSaver() {
@@ -161,6 +171,7 @@ protected:
     scene.AboutLines2 = {"Thanks for watching"};
     scene.AboutFont = "Liberation Sans";
     scene.AboutFontSize = 8;
+    scene.AboutShowGoButton = true;
     const auto record = WriteSceneRecord(scene, 16);
     const std::vector<uint8_t> image(512, 0x4D);
     const auto file = PackSaverFile(image, WriteContainer(record, ContainerOptions(16, false)));
@@ -168,21 +179,31 @@ protected:
   }
 
   // The dialog's controls in the client area, measured as the program measures them.
-  TDialogGeometry Geometry() {
+  // Both dialogs' layouts as the fixture's texts make them.
+  static TDialogLayout ConfigLayout() {
     TConfigDialogTexts texts;
     texts.ShowGoButton = texts.ShowAboutButton = true;
     texts.DialogFont = "Liberation Sans";
     texts.DialogFontSize = 8;
-    const TDialogLayout layout = ConfigDialogLayout(texts);
-    TPangoDialogFontMetrics metrics;
-    TDialogBaseUnits units = *metrics.MeasureBaseUnits(8, "Liberation Sans");
-    return DialogPixelGeometry(layout, MeasureDialogScale(metrics, 8, "Liberation Sans"), units);
+    return ConfigDialogLayout(texts);
   }
-  TPixelRect ItemRect(uint16_t id) {
-    TConfigDialogTexts texts;
-    texts.ShowGoButton = texts.ShowAboutButton = true;
-    const TDialogLayout layout = ConfigDialogLayout(texts);
-    const TDialogGeometry g = Geometry();
+  static TDialogLayout AboutLayout() {
+    TAboutDialogTexts texts;
+    texts.AboutShowGoButton = true;
+    texts.AboutFont = "Liberation Sans";
+    texts.AboutFontSize = 8;
+    return AboutDialogLayout(texts);
+  }
+
+  // A dialog's controls in its client area, measured as the program measures them.
+  static TDialogGeometry Geometry(const TDialogLayout &layout = ConfigLayout()) {
+    TPangoDialogFontMetrics metrics;
+    TDialogBaseUnits units = *metrics.MeasureBaseUnits(layout.FontSize, layout.FontName);
+    return DialogPixelGeometry(
+        layout, MeasureDialogScale(metrics, layout.FontSize, layout.FontName), units);
+  }
+  static TPixelRect ItemRect(uint16_t id, const TDialogLayout &layout = ConfigLayout()) {
+    const TDialogGeometry g = Geometry(layout);
     for (size_t i = 0; i < layout.Items.size(); ++i)
       if (layout.Items[i].Id == id)
         return g.Items[i];
@@ -216,8 +237,9 @@ protected:
     return id;
   }
 
-  void Click(const std::string &window, uint16_t id, double fx = 0.5) {
-    const TPixelRect r = ItemRect(id);
+  void Click(const std::string &window, uint16_t id, double fx = 0.5,
+             const TDialogLayout &layout = ConfigLayout()) {
+    const TPixelRect r = ItemRect(id, layout);
     const int x = r.X + static_cast<int>(r.Width * fx), y = r.Y + r.Height / 2;
     // Without --sync: that waits for a movement, and there is none onto the same place.
     Xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
@@ -337,11 +359,16 @@ TEST_F(ConfigDialogXvfb, KeysSoundBoxAndOkKeepTheSettings) {
 TEST_F(ConfigDialogXvfb, AboutRunsOverTheDialogAndReturnsToIt) {
   auto child = StartConfig();
   const std::string window = WaitForDialog();
+  Click(window, kIdGo); // opens the support address, the dialog stays
   Click(window, kIdAbout);
   const std::string about = WaitForDialog(kAboutCaption);
   ASSERT_FALSE(about.empty());
   Screenshot("about-dialog");
-  Xdotool("key Return"); // OK of the About dialog
+  Click(about, kIdGo, 0.5, AboutLayout());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(Slurp(dir_ / "opened.txt"), "http://www.example.com\nhttp://www.example.com/fish\n");
+  // Enter would go to the focused "Go ->" now; OK by the pointer.
+  Click(about, kIdOk, 0.5, AboutLayout());
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(Xdotool(std::string("search --onlyvisible --name \"") + kAboutCaption + "\""), "");
   EXPECT_EQ(child->Wait(std::chrono::milliseconds(300)), std::nullopt); // still configuring
