@@ -7,7 +7,6 @@
 #include "scenefile/container_writer.h"
 #include "scenefile/saver_file.h"
 #include "scenefile/scene_writer.h"
-#include "tool_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +132,9 @@ protected:
   void SetUp() override {
     if (!xvfb_ || xvfb_->Display().empty())
       GTEST_SKIP() << "no Xvfb or xdotool to drive the dialog with";
-    dir_ = fs::path(TEST_OUTPUT_DIR) / "config-dialog";
+    // One folder per test: the tests may run side by side, each with its own server.
+    dir_ = fs::path(TEST_OUTPUT_DIR) / "config-dialog" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "config");
     saver_ = WriteFixtureSaver();
@@ -175,7 +176,11 @@ protected:
     const auto record = WriteSceneRecord(scene, 16);
     const std::vector<uint8_t> image(512, 0x4D);
     const auto file = PackSaverFile(image, WriteContainer(record, ContainerOptions(16, false)));
-    return test::WriteFixture("Aquarium.scr", file);
+    const fs::path path = dir_ / "Aquarium.scr";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(file.data()),
+               static_cast<std::streamsize>(file.size()));
+    return path;
   }
 
   // The dialog's controls in the client area, measured as the program measures them.
