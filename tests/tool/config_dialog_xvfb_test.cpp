@@ -393,6 +393,15 @@ TEST_F(ConfigDialogXvfb, EscapeSavesNothingAndEnterSavesTheBarsPlace) {
     EXPECT_EQ(Settings(), "");
   }
   {
+    // A window destroyed from outside ends the dialog as Cancel does.
+    auto child = StartConfig();
+    const std::string window = WaitForDialog();
+    Click(window, kIdSpeedBar, 0.995);
+    Xdotool("windowclose " + window);
+    ASSERT_EQ(child->Wait(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(Settings(), "");
+  }
+  {
     auto child = StartConfig();
     const std::string window = WaitForDialog();
     Click(window, kIdSoundBox, 0.1);

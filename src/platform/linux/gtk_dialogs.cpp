@@ -110,8 +110,10 @@ public:
     Build(layout, owner);
   }
   ~TGtkDialog() override {
-    if (window_)
+    if (window_) {
+      g_signal_handlers_disconnect_by_data(window_, this);
       gtk_widget_destroy(window_);
+    }
     if (loop_)
       g_main_loop_unref(loop_);
     gdk_display_flush(gdk_display_get_default());
@@ -226,6 +228,7 @@ private:
     }
     gtk_style_context_add_class(gtk_widget_get_style_context(window_), kDialogStyleClass);
     g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
+    g_signal_connect(window_, "destroy", G_CALLBACK(OnDestroy), this);
     g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKeyPress), this);
 
     // A layout, unlike a fixed container, keeps its own size whatever its children ask for,
@@ -366,6 +369,14 @@ private:
     if (!d->Dispatch(TDialogSysCommandMsg{TSysCommand::scClose}))
       d->Dispatch(TDialogCommandMsg{kIdCancel}); // the default answer to a close request
     return TRUE; // the window stays until the procedure ends the loop
+  }
+
+  // Destroyed from outside (its X window gone): the dialog ends as Cancel would end it.
+  static void OnDestroy(GtkWidget *, gpointer self) {
+    auto *d = static_cast<TGtkDialog *>(self);
+    d->window_ = nullptr;
+    d->items_.clear();
+    d->Quit();
   }
 
   static gboolean OnKeyPress(GtkWidget *window, GdkEventKey *event, gpointer self) {
