@@ -8,8 +8,11 @@
 #include "platform/linux/gtk_dialogs.h"
 #include "platform/linux/ini_settings_store.h"
 #include "platform/linux/xdg_address_opener.h"
+#include "scenefile/container.h"
 #include "tool/scene_loader.h"
 #include "tool/tool_common.h"
+
+#include <cstdio>
 
 namespace vis::tool {
 
@@ -69,8 +72,9 @@ int RunConfig(const ConfigOptions &o) {
   TSettingsScene scene(*loaded.Scene);
   try {
     ReadSettings(state, store, scene);
-  } catch (const TSettingsError &) {
-    // A value of another type: the values before it are read, the others keep the scene's.
+  } catch (const TSettingsError &e) {
+    // As the saver does: the message, then the dialog with what could be read.
+    std::fprintf(stderr, "%s\n%s\n", kCannotReadMessage, e.what());
   }
   TConfigSettings settings{scene.TimerInterval(), scene.PlaySound()};
   TXdgAddressOpener opener;
