@@ -2,6 +2,7 @@
 #include "scenefile/container.h"
 #include "tool/cmd_build.h"
 #include "tool/cmd_check.h"
+#include "tool/cmd_config.h"
 #include "tool/cmd_info.h"
 #include "tool/cmd_pack.h"
 #include "tool/cmd_render.h"
@@ -26,6 +27,7 @@ int Run(int argc, char **argv) {
   int exitCode = kExitOk;
   RegisterFfmpegAviSource(); // scenes with clips load as they do in the saver
   AddCheckCommand(app, exitCode);
+  AddConfigCommand(app, exitCode);
   AddInfoCommand(app, exitCode);
   AddPackCommand(app, exitCode);
   AddTraceCommand(app, exitCode);
