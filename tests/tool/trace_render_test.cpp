@@ -186,6 +186,47 @@ TEST(ToolRender, WritesWhatTheWindowShows) {
   EXPECT_GT(std::filesystem::file_size(video), 0u);
 }
 
+// A painted background with gradient, bevel, border and round corners, a tiled picture
+// inside it and bouncing sprites; left for a look by eye.
+TEST(ToolRender, ShowcaseForReview) {
+  TKinetorama scene;
+  scene.BackgroundMode = 2;
+  scene.BackgroundColor = TColor{0x303030};
+  scene.BackgroundFillColor2 = TColor{0x804000};
+  scene.BackgroundFillColor1 = TColor{0xFFE0C0};
+  scene.BackgroundGradientAngle = 45;
+  scene.BackgroundBevelWidth = 12;
+  scene.BackgroundBorderWidth = 6;
+  scene.BackgroundBorderColor = TColor{0x00C0FF};
+  scene.BackgroundCornerRadius = 80;
+  scene.BackgroundName = "tile.bmp";
+  scene.BackgroundPlacement = 1;
+  scene.BackgroundPicture.SetSize(120, 60);
+  for (int32_t y = 0; y < 60; ++y)
+    for (int32_t x = 0; x < 120; ++x)
+      scene.BackgroundPicture.Scanline(y)[x] = ((x / 10 + y / 10) % 2) ? 0x00FFFFFF : 0x00208020;
+  const TColor colours[] = {kRed, kBlue, TColor{0x00C000}, TColor{0x00FFFF}};
+  for (int i = 0; i < 4; ++i) {
+    TSprite &s = AddPictureSprite(scene, colours[i], 24 + 8 * i, 24);
+    TMovingStep &b = s.Moving().AddStepItem();
+    b.Kind = skBounce;
+    b.AreaLeft = 20;
+    b.AreaTop = 20;
+    b.AreaRight = 290;
+    b.AreaBottom = 170;
+    b.StartX = 30 + 50 * i;
+    b.StartY = 20;
+    b.Angle = 20 + 15 * i;
+    b.SpeedStart = b.SpeedEnd = 5;
+    b.Duration = -1;
+  }
+  const auto dir = std::filesystem::path(TEST_OUTPUT_DIR) / "render";
+  std::filesystem::create_directories(dir);
+  const auto r = RunTool("render " + SaverFixture("showcase.scr", scene) +
+                         " --ticks 40 --size 320x200 -f -o " + (dir / "showcase.png").string());
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+}
+
 TEST(ToolRender, ReportsUsageAndSceneErrors) {
   const std::string file = LineScene();
   EXPECT_EQ(RunTool("render " + file + " -o x.png").ExitCode, 2);               // no --ticks
