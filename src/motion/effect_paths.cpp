@@ -8,6 +8,7 @@
 #include "motion/moving_step.h"
 #include "motion/path_math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vis {
@@ -192,7 +193,8 @@ void BurstPath(TMovingStep &e, TMoving &path) {
 } // namespace
 
 void ReleaseEffectSprites(std::vector<std::unique_ptr<TEffectSprite>> &effects) {
-  liveEffectSprites -= effects.size();
+  // Lists filled elsewhere must not push the count below zero.
+  liveEffectSprites -= std::min(liveEffectSprites, effects.size());
   effects.clear();
 }
 

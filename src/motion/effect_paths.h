@@ -11,7 +11,7 @@ class TEffectSprite;
 
 // Most effect sprites alive at once in the process. Damaged scenes may ask for
 // billions; spawning stops at this bound so that memory stays bounded.
-inline constexpr size_t kMaxLiveEffectSprites = size_t{1} << 18;
+inline constexpr size_t kMaxLiveEffectSprites = size_t{1} << 16;
 
 // Frees the effect sprites of a step and empties the list.
 void ReleaseEffectSprites(std::vector<std::unique_ptr<TEffectSprite>> &effects);

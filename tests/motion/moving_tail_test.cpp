@@ -165,6 +165,26 @@ TEST(MovingFrameChange, UsesTheCurrentFrame) {
   EXPECT_FALSE(rig.moving.Changed);
 }
 
+TEST(MovingFrameChange, CommittedTicksAdvanceTheFrames) {
+  MotionRig rig;
+  rig.Frame(10, 10, 3);
+  rig.Frame(10, 10, 1);
+  rig.Step(skPause, 0, 0, 0, 0).Duration = -1;
+  rig.moving.StepTicks = 1;
+  struct Tick {
+    bool changed;
+    int32_t frameAfter;
+  };
+  // Frame 0 for three ticks, the change seen on its last; frame 1 changes every tick.
+  const Tick ticks[] = {{false, 0}, {false, 0}, {true, 1}, {true, 0},
+                        {false, 0}, {false, 0}, {true, 1}};
+  for (const Tick &t : ticks) {
+    rig.Eval(true);
+    EXPECT_EQ(rig.moving.Changed, t.changed);
+    EXPECT_EQ(rig.sprite.FrameIndex, t.frameAfter);
+  }
+}
+
 TEST(MovingRedraw, CommitClearsTheRequestAndAnyChangeSetsIt) {
   MotionRig rig;
   TMovingStep &s = rig.Step(skPause, 0, 0, 0, 0);
