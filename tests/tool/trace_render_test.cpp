@@ -220,6 +220,16 @@ TEST(ToolRender, ShowcaseForReview) {
     b.SpeedStart = b.SpeedEnd = 5;
     b.Duration = -1;
   }
+  TSprite &flake = AddPictureSprite(scene, kWhite, 4, 4);
+  TMovingStep &snow = flake.Moving().AddStepItem();
+  snow.Kind = skStream;
+  snow.EffectCount = 80;
+  snow.EffectAngle = 270;
+  snow.EffectDelay = 20;
+  snow.AreaRight = 320;
+  snow.AreaBottom = 200;
+  snow.SpeedStart = snow.SpeedEnd = 3;
+  snow.Duration = -1;
   const auto dir = std::filesystem::path(TEST_OUTPUT_DIR) / "render";
   std::filesystem::create_directories(dir);
   const auto r = RunTool("render " + SaverFixture("showcase.scr", scene) +
