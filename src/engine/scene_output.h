@@ -1,5 +1,6 @@
 #pragma once
 #include "base/rect.h"
+#include "images/canvas.h"
 
 namespace vis {
 
@@ -20,16 +21,16 @@ public:
   virtual void CopyRect(const TBitmap &screen, const TRect &r) = 0;
 };
 
-// An output that is a picture: the preview picture, or a headless window's content.
+// An output that is a picture (the preview picture), through a canvas of its own: the
+// picture's own canvas may have a clip region selected.
 class TBitmapOutput : public TSceneOutput {
 public:
-  explicit TBitmapOutput(TBitmap &target) : target_(target) {}
+  explicit TBitmapOutput(TBitmap &target) : canvas_(target) {}
   void CopyWhole(const TBitmap &background) override;
   void CopyRect(const TBitmap &screen, const TRect &r) override;
-  TBitmap &Target() { return target_; }
 
 private:
-  TBitmap &target_;
+  TCanvas canvas_;
 };
 
 } // namespace vis

@@ -63,14 +63,71 @@ void Grow(TKinetorama &scene, TRectList &rects) {
   }
 }
 
-void DrawIfWithin(TKinetorama &scene, TSprite &s, const TRect &r) {
-  if (!s.Drawn && UnionWithin(s.GetBounds(), r))
+bool OnScatterStep(const TSprite &s) {
+  const TMoving &m = s.Moving();
+  if (m.Steps.empty())
+    return false;
+  const size_t i = m.StepIndex >= 0 && static_cast<size_t>(m.StepIndex) < m.Steps.size()
+                       ? static_cast<size_t>(m.StepIndex)
+                       : 0;
+  return m.Steps[i]->Kind == skScatter;
+}
+
+// The composition asks every sprite not drawn yet for its bounds once per rectangle.
+// Between those looks nothing moves the sprite, and a look at a bounce, line or pause
+// step (or at an effect carrier, or at no path) sets what the next look would set
+// again, so its answer is kept until the sprite is drawn. A look at a scatter step may
+// draw the target and changes the verdict of the next look, so each one is made.
+// Answers are held by list position: per sprite, and per effect sprite of the step
+// that the carrier stood on when they were taken.
+class TBoundsMemo {
+public:
+  struct TSlot {
+    bool Valid = false;
+    TRect Bounds;
+  };
+  struct TSpriteSlots {
+    TSlot Self;
+    const TMovingStep *Step = nullptr;
+    std::vector<TSlot> Effects;
+  };
+
+  explicit TBoundsMemo(size_t sprites) : slots_(sprites) {}
+
+  TSlot &Self(size_t i) { return slots_[i].Self; }
+  TSlot &Effect(size_t i, const TMovingStep &step, size_t e) {
+    TSpriteSlots &s = slots_[i];
+    if (s.Step != &step) {
+      s.Step = &step;
+      s.Effects.assign(step.Effects.size(), TSlot{});
+    }
+    return s.Effects[e];
+  }
+
+  static TRect Get(TSprite &s, TSlot &slot) {
+    if (OnScatterStep(s))
+      return s.GetBounds();
+    if (!slot.Valid) {
+      slot.Bounds = s.GetBounds();
+      slot.Valid = true;
+    }
+    return slot.Bounds;
+  }
+
+private:
+  std::vector<TSpriteSlots> slots_;
+};
+
+void DrawIfWithin(TKinetorama &scene, TSprite &s, const TRect &r, TBoundsMemo::TSlot &slot) {
+  if (!s.Drawn && UnionWithin(TBoundsMemo::Get(s, slot), r)) {
     s.Draw(scene.ScreenBitmap);
+    slot.Valid = false; // drawing checks visibility, which may move the sprite
+  }
   if (!s.OldRectCovered && UnionWithin(s.GetScreenRect(), r))
     s.SetOldRectCovered(true);
 }
 
-void ComposeRect(TKinetorama &scene, const TRect &r, TSceneOutput *out) {
+void ComposeRect(TKinetorama &scene, const TRect &r, TSceneOutput *out, TBoundsMemo &memo) {
   if (FreeResourcesPercent() < 11 || r.IsEmpty())
     return;
   const int32_t w = scene.ScreenWidth, h = scene.ScreenHeight;
@@ -88,14 +145,17 @@ void ComposeRect(TKinetorama &scene, const TRect &r, TSceneOutput *out) {
     screen.Canvas().CopyRect(clipped.Left, clipped.Top, background, clipped);
   }
 
-  for (auto &sprite : scene.Sprites) {
-    if (!sprite->IsEffectCarrier()) {
-      if (!sprite->Hidden)
-        DrawIfWithin(scene, *sprite, r);
+  for (size_t i = 0; i < scene.Sprites.size(); ++i) {
+    TSprite &sprite = *scene.Sprites[i];
+    if (!sprite.IsEffectCarrier()) {
+      if (!sprite.Hidden)
+        DrawIfWithin(scene, sprite, r, memo.Self(i));
     } else {
-      for (auto &e : CurrentEffects(*sprite))
-        if (!e->Hidden)
-          DrawIfWithin(scene, *e, r);
+      TMoving &m = sprite.Moving();
+      const TMovingStep &step = *m.Steps[static_cast<size_t>(m.CurrentStepIndex())];
+      for (size_t e = 0; e < step.Effects.size(); ++e)
+        if (!step.Effects[e]->Hidden)
+          DrawIfWithin(scene, *step.Effects[e], r, memo.Effect(i, step, e));
     }
   }
 
@@ -167,8 +227,9 @@ void TKinetorama::NextTick() {
     out->BeginTick();
   if (!ScreenValid && out)
     out->CopyWhole(BackgroundBitmap);
+  TBoundsMemo memo(Sprites.size());
   for (const TRect &r : rects)
-    ComposeRect(*this, r, out);
+    ComposeRect(*this, r, out, memo);
   ScreenValid = true;
   if (out)
     out->EndTick();

@@ -11,14 +11,14 @@ THeadlessWindow::THeadlessWindow(int32_t width, int32_t height) {
 }
 
 void THeadlessWindow::CopyWhole(const TBitmap &background) {
-  TCanvas(content_).Draw(0, 0, background);
+  content_.Canvas().Draw(0, 0, background);
   const int64_t n = static_cast<int64_t>(background.Width()) * background.Height();
   TickPixels += n;
   TotalPixels += n;
 }
 
 void THeadlessWindow::CopyRect(const TBitmap &screen, const TRect &r) {
-  TCanvas(content_).CopyRect(r.Left, r.Top, screen, r);
+  content_.Canvas().CopyRect(r.Left, r.Top, screen, r);
   const int64_t n = static_cast<int64_t>(r.Width()) * r.Height();
   TickPixels += n;
   TotalPixels += n;

@@ -1,0 +1,161 @@
+// The scene tick at 1920 x 1080: only changed rectangles are composed. Each scene is
+// also run through a baseline that repaints and copies the whole frame every tick,
+// with the same motion work, so the two can be compared in one binary.
+// Counters: px_per_tick = pixels composed and copied to the window per tick.
+#include "engine/frame.h"
+#include "engine/kinetorama.h"
+#include "engine/sprite.h"
+#include "images/canvas.h"
+#include "motion/effect_sprite.h"
+#include "motion/moving.h"
+#include "motion/moving_step.h"
+#include "platform/headless/headless_run.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace vis;
+
+constexpr int32_t kW = 1920, kH = 1080;
+
+TSprite &AddSprite(TKinetorama &scene, int32_t w, int32_t h, uint32_t pixel, int frames = 1) {
+  scene.Sprites.push_back(scene.CreateSprite());
+  TSprite &s = *scene.Sprites.back();
+  for (int i = 0; i < frames; ++i) {
+    TFrame &f = s.AddFrame();
+    f.Kind = fkPicture;
+    f.Width = w;
+    f.Height = h;
+    f.Duration = 1;
+    f.TransparentX = f.TransparentY = -1;
+    f.Picture->SetSize(w, h);
+    for (uint32_t &p : f.Picture->Pixels())
+      p = pixel ^ static_cast<uint32_t>(i * 0x404040);
+  }
+  s.Moving().PixelCoords = true;
+  return s;
+}
+
+TMovingStep &AddStep(TSprite &s, int32_t kind) {
+  TMovingStep &st = s.Moving().AddStepItem();
+  st.Kind = kind;
+  st.AreaLeft = 0;
+  st.AreaTop = 0;
+  st.AreaRight = kW;
+  st.AreaBottom = kH;
+  st.Duration = -1;
+  return st;
+}
+
+enum Scenario { kSprites50, kSnow500, kFullScreen };
+
+std::unique_ptr<THeadlessRun> MakeRun(Scenario which) {
+  THeadlessOptions o;
+  o.Width = kW;
+  o.Height = kH;
+  auto scene = THeadlessRun::NewScene(o);
+  scene->BackgroundMode = 2;
+  scene->BackgroundFillColor2 = TColor{0x402000};
+  scene->BackgroundFillColor1 = TColor{0xFFC080};
+  switch (which) {
+  case kSprites50:
+    for (int i = 0; i < 50; ++i) {
+      TSprite &s = AddSprite(*scene, 64, 64, 0x00FF0000u + static_cast<uint32_t>(i * 5000));
+      TMovingStep &b = AddStep(s, skBounce);
+      b.AreaRight = kW - 64;
+      b.AreaBottom = kH - 64;
+      b.StartX = (i * 37) % (kW - 64);
+      b.StartY = 0;
+      b.Angle = 10 + (i * 7) % 70;
+      b.SpeedStart = b.SpeedEnd = 6;
+    }
+    break;
+  case kSnow500: {
+    TSprite &s = AddSprite(*scene, 6, 6, 0x00FFFFFFu);
+    TMovingStep &snow = AddStep(s, skStream);
+    snow.EffectCount = 500;
+    snow.EffectAngle = 270;
+    snow.EffectDelay = 100;
+    snow.SpeedStart = snow.SpeedEnd = 3;
+    break;
+  }
+  case kFullScreen: {
+    // One picture as large as the screen whose frame changes every tick.
+    TSprite &s = AddSprite(*scene, kW, kH, 0x00336699u, 2);
+    AddStep(s, skPause);
+    break;
+  }
+  }
+  auto run = std::make_unique<THeadlessRun>(std::move(scene), o);
+  run->Scene().PrepareScene();
+  run->Ticks(30); // past the first full copy, into steady motion
+  return run;
+}
+
+void Report(benchmark::State &state, int64_t pixels, int64_t ticks) {
+  state.counters["px_per_tick"] =
+      benchmark::Counter(static_cast<double>(pixels) / static_cast<double>(ticks ? ticks : 1));
+  state.counters["us_per_tick"] = benchmark::Counter(
+      static_cast<double>(ticks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+      benchmark::Counter::kIs1000);
+}
+
+void BM_Tick(benchmark::State &state) {
+  auto run = MakeRun(static_cast<Scenario>(state.range(0)));
+  int64_t pixels = 0, ticks = 0;
+  for (auto _ : state) {
+    run->Tick();
+    pixels += run->Window().TickPixels;
+    ++ticks;
+  }
+  Report(state, pixels, ticks);
+}
+
+void DrawAll(TSprite &s, TBitmap &screen) {
+  s.Drawn = false;
+  s.CheckHidden();
+  int32_t x = 0, y = 0;
+  s.Moving().Evaluate(true, x, y);
+  s.CheckChanged(false);
+  s.Draw(screen);
+}
+
+// The same motion and drawing, but the whole background and every sprite are painted
+// and the whole frame copied to the window each tick.
+void BM_TickFullRepaint(benchmark::State &state) {
+  auto run = MakeRun(static_cast<Scenario>(state.range(0)));
+  TKinetorama &scene = run->Scene();
+  TBitmap &window = run->Window().Content();
+  const TRect all{0, 0, kW, kH};
+  int64_t pixels = 0, ticks = 0;
+  for (auto _ : state) {
+    scene.ScreenBitmap.Canvas().CopyRect(0, 0, scene.BackgroundBitmap, all);
+    for (auto &s : scene.Sprites) {
+      if (!s->IsEffectCarrier()) {
+        DrawAll(*s, scene.ScreenBitmap);
+      } else {
+        TMoving &m = s->Moving();
+        for (auto &e : m.Steps[static_cast<size_t>(m.CurrentStepIndex())]->Effects)
+          DrawAll(*e, scene.ScreenBitmap);
+      }
+    }
+    TCanvas(window).CopyRect(0, 0, scene.ScreenBitmap, all);
+    scene.Tick = scene.Tick % scene.LoopLength + 1;
+    pixels += int64_t{kW} * kH;
+    ++ticks;
+  }
+  Report(state, pixels, ticks);
+}
+
+void Scenarios(benchmark::internal::Benchmark *b) {
+  b->ArgName("scene")->Arg(kSprites50)->Arg(kSnow500)->Arg(kFullScreen);
+  b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_Tick)->Apply(Scenarios);
+BENCHMARK(BM_TickFullRepaint)->Apply(Scenarios);
+
+} // namespace
