@@ -1,4 +1,5 @@
 #include "platform/linux/ffmpeg_avi_source.h"
+#include "platform/linux/text_rasterizer_install.h"
 #include "scenefile/container.h"
 #include "tool/cmd_build.h"
 #include "tool/cmd_check.h"
@@ -25,7 +26,8 @@ int Run(int argc, char **argv) {
   CLI::App app{"vistrelle: plays, inspects and builds Vistrelle saver files"};
   app.require_subcommand(1);
   int exitCode = kExitOk;
-  RegisterFfmpegAviSource(); // scenes with clips load as they do in the saver
+  RegisterFfmpegAviSource();       // scenes with clips load as they do in the saver
+  InstallFreeTypeTextRasterizer(); // and text frames render with the installed fonts
   AddCheckCommand(app, exitCode);
   AddConfigCommand(app, exitCode);
   AddInfoCommand(app, exitCode);
