@@ -1,7 +1,9 @@
+#include "platform/linux/linux_saver_main.h"
 #include "scenefile/container.h"
 #include "tool/cmd_check.h"
 #include "tool/cmd_info.h"
 #include "tool/cmd_pack.h"
+#include "tool/cmd_play.h"
 #include "tool/tool_common.h"
 
 #include <CLI/CLI.hpp>
@@ -22,6 +24,7 @@ int Run(int argc, char **argv) {
   AddCheckCommand(app, exitCode);
   AddInfoCommand(app, exitCode);
   AddPackCommand(app, exitCode);
+  AddPlayCommand(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp &e) {
@@ -45,5 +48,8 @@ int Run(int argc, char **argv) {
 } // namespace vis::tool
 
 int main(int argc, char **argv) {
+  // A packed saver, or one started with the saver switches, is the saver itself.
+  if (const std::optional<int> saver = vis::RunAsSaverIfAsked(argc, argv))
+    return *saver;
   return vis::tool::Run(argc, argv);
 }

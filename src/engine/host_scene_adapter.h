@@ -1,0 +1,72 @@
+#pragma once
+#include "base/rect.h"
+#include "engine/kinetorama.h"
+#include "host/host_scene.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vis {
+
+// The window a playing scene shows its composed picture in.
+class ISceneScreen {
+public:
+  virtual ~ISceneScreen() = default;
+  // Copies these rectangles (scene coordinates) of the composed picture to the screen.
+  virtual void ShowRects(const TBitmap &picture, std::span<const TRect> rects) = 0;
+};
+
+// The engine's scene as the host sees it. The host names the output window by its
+// handle; the port resolves the handle to its screen at every tick, so a window that
+// has gone simply stops receiving pictures.
+class THostSceneAdapter : public IHostScene {
+public:
+  using TErrorBox = std::function<void(const std::string &text)>;
+  using TScreenResolver = std::function<ISceneScreen *(THostWindow window)>;
+
+  THostSceneAdapter(TErrorBox errorBox, TScreenResolver screens);
+  ~THostSceneAdapter() override;
+
+  TKinetorama &Scene() { return *scene_; }
+  const TKinetorama &Scene() const { return *scene_; }
+
+  void SetLoadSprites(bool load) override { scene_->LoadSprites = load; }
+  bool LoadSprites() const override { return scene_->LoadSprites; }
+  void LoadContainer(TStream &stream) override;
+  bool LoadFailed() const override { return scene_->LoadFailed; }
+  void RemoveMarkedSprites() override { scene_->RemoveMarkedSprites(); }
+
+  int32_t TimerInterval() const override { return scene_->TimerInterval; }
+  void SetTimerInterval(int32_t ms) override { scene_->TimerInterval = ms; }
+  uint8_t PlaySound() const override { return scene_->PlaySound ? 1 : 0; }
+  void SetPlaySound(uint8_t v) override { scene_->PlaySound = v != 0; }
+  bool PlayerError() const override { return false; }
+
+  void SetScreenSize(int32_t width, int32_t height) override;
+  int32_t ScreenWidth() const override { return scene_->ScreenWidth; }
+  int32_t ScreenHeight() const override { return scene_->ScreenHeight; }
+  void SetWindow(THostWindow window) override { window_ = window; }
+  THostWindow Window() const { return window_; }
+  void SetPreviewBitmap(TBitmap *picture) override { scene_->PreviewBitmap = picture; }
+  bool ScreenValid() const override { return scene_->ScreenValid; }
+  void InvalidateScreen() override { scene_->ScreenValid = false; }
+
+  void Restart() override { scene_->Restart(); }
+  void NextTick() override;
+  int32_t LoopsLeft() const override { return scene_->LoopsLeft; }
+  bool CloseAfterLoops() const override { return scene_->CloseAfterLoops; }
+  bool ShowAboutOnExit() const override { return scene_->ShowAboutOnExit; }
+
+private:
+  void Show(std::span<const TRect> rects);
+
+  std::unique_ptr<TKinetorama> scene_;
+  TErrorBox errorBox_;
+  TScreenResolver screens_;
+  THostWindow window_ = 0;
+};
+
+} // namespace vis
