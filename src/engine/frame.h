@@ -128,6 +128,10 @@ public:
 
   // Renders Picture for a frame whose record stored none, by Kind (reading uses it).
   void RenderUnstoredPicture();
+
+private:
+  void AdvanceGif(TGifFile &gif, int32_t index);
+  void AdvanceAvi(TAVIImage &clip, int32_t index);
 };
 
 } // namespace vis

@@ -5,9 +5,12 @@
 
 namespace vis {
 
-THostSceneAdapter::THostSceneAdapter(TErrorBox errorBox, TScreenResolver screens)
+THostSceneAdapter::THostSceneAdapter(TErrorBox errorBox, TOutputResolver outputs,
+                                     TDesktopSnapshot *desktop)
     : scene_(std::make_unique<TKinetorama>()), errorBox_(std::move(errorBox)),
-      screens_(std::move(screens)) {}
+      outputs_(std::move(outputs)) {
+  scene_->DesktopSnapshot = desktop;
+}
 
 THostSceneAdapter::~THostSceneAdapter() = default;
 
@@ -22,18 +25,37 @@ void THostSceneAdapter::SetScreenSize(int32_t width, int32_t height) {
   scene_->ScreenHeight = height;
 }
 
-void THostSceneAdapter::NextTick() {
-  scene_->NextTick();
-  // The whole picture until the tick reports the rectangles it composed.
-  const TRect all{0, 0, scene_->ScreenBitmap.Width(), scene_->ScreenBitmap.Height()};
-  Show(std::span<const TRect>(&all, 1));
+void THostSceneAdapter::SetWindow(THostWindow window) {
+  window_ = window;
+  scene_->Output = window != 0 ? &output_ : nullptr;
 }
 
-void THostSceneAdapter::Show(std::span<const TRect> rects) {
-  if (window_ == 0 || !screens_ || scene_->PreviewBitmap)
-    return;
-  if (ISceneScreen *screen = screens_(window_))
-    screen->ShowRects(scene_->ScreenBitmap, rects);
+void THostSceneAdapter::NextTick() {
+  scene_->NextTick();
+}
+
+TSceneOutput *THostSceneAdapter::TWindowOutput::Target() const {
+  return owner_.outputs_ ? owner_.outputs_(owner_.window_) : nullptr;
+}
+
+void THostSceneAdapter::TWindowOutput::BeginTick() {
+  if (TSceneOutput *t = Target())
+    t->BeginTick();
+}
+
+void THostSceneAdapter::TWindowOutput::EndTick() {
+  if (TSceneOutput *t = Target())
+    t->EndTick();
+}
+
+void THostSceneAdapter::TWindowOutput::CopyWhole(const TBitmap &background) {
+  if (TSceneOutput *t = Target())
+    t->CopyWhole(background);
+}
+
+void THostSceneAdapter::TWindowOutput::CopyRect(const TBitmap &screen, const TRect &r) {
+  if (TSceneOutput *t = Target())
+    t->CopyRect(screen, r);
 }
 
 } // namespace vis

@@ -1,33 +1,25 @@
 #pragma once
-#include "base/rect.h"
+#include "engine/desktop_snapshot.h"
 #include "engine/kinetorama.h"
+#include "engine/scene_output.h"
 #include "host/host_scene.h"
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
-#include <vector>
 
 namespace vis {
 
-// The window a playing scene shows its composed picture in.
-class ISceneScreen {
-public:
-  virtual ~ISceneScreen() = default;
-  // Copies these rectangles (scene coordinates) of the composed picture to the screen.
-  virtual void ShowRects(const TBitmap &picture, std::span<const TRect> rects) = 0;
-};
-
 // The engine's scene as the host sees it. The host names the output window by its
-// handle; the port resolves the handle to its screen at every tick, so a window that
+// handle; the port resolves the handle to its output at every copy, so a window that
 // has gone simply stops receiving pictures.
 class THostSceneAdapter : public IHostScene {
 public:
   using TErrorBox = std::function<void(const std::string &text)>;
-  using TScreenResolver = std::function<ISceneScreen *(THostWindow window)>;
+  using TOutputResolver = std::function<TSceneOutput *(THostWindow window)>;
 
-  THostSceneAdapter(TErrorBox errorBox, TScreenResolver screens);
+  // desktop: the screen picture of desktop-snapshot backgrounds (not owned; may be null).
+  THostSceneAdapter(TErrorBox errorBox, TOutputResolver outputs, TDesktopSnapshot *desktop);
   ~THostSceneAdapter() override;
 
   TKinetorama &Scene() { return *scene_; }
@@ -48,7 +40,7 @@ public:
   void SetScreenSize(int32_t width, int32_t height) override;
   int32_t ScreenWidth() const override { return scene_->ScreenWidth; }
   int32_t ScreenHeight() const override { return scene_->ScreenHeight; }
-  void SetWindow(THostWindow window) override { window_ = window; }
+  void SetWindow(THostWindow window) override;
   THostWindow Window() const { return window_; }
   void SetPreviewBitmap(TBitmap *picture) override { scene_->PreviewBitmap = picture; }
   bool ScreenValid() const override { return scene_->ScreenValid; }
@@ -61,11 +53,24 @@ public:
   bool ShowAboutOnExit() const override { return scene_->ShowAboutOnExit; }
 
 private:
-  void Show(std::span<const TRect> rects);
+  // The scene's output: whatever the window handle resolves to at the moment.
+  class TWindowOutput final : public TSceneOutput {
+  public:
+    explicit TWindowOutput(THostSceneAdapter &owner) : owner_(owner) {}
+    void BeginTick() override;
+    void EndTick() override;
+    void CopyWhole(const TBitmap &background) override;
+    void CopyRect(const TBitmap &screen, const TRect &r) override;
+
+  private:
+    TSceneOutput *Target() const;
+    THostSceneAdapter &owner_;
+  };
 
   std::unique_ptr<TKinetorama> scene_;
   TErrorBox errorBox_;
-  TScreenResolver screens_;
+  TOutputResolver outputs_;
+  TWindowOutput output_{*this};
   THostWindow window_ = 0;
 };
 

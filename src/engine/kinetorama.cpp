@@ -1,6 +1,7 @@
 #include "engine/kinetorama.h"
 
 #include "base/random.h"
+#include "engine/scene_sounds.h"
 #include "engine/sprite.h"
 #include "motion/audio_file.h"
 #include "scenefile/stream_version.h"
@@ -19,7 +20,10 @@ TKinetorama::TKinetorama() {
 }
 
 TKinetorama::~TKinetorama() {
-  // Sprites go first, in list order: their frames may refer to the scene's sounds.
+  // The player closes first, while the sound files it may hold open still exist; then
+  // the sprites in list order (their clips may hold the player), then the sounds.
+  // Destructors swallow their own failures.
+  Sounds.reset();
   for (auto &sprite : Sprites)
     sprite.reset();
   Sprites.clear();

@@ -1,10 +1,12 @@
 #pragma once
 #include "base/ansi_text.h"
 #include "base/colour.h"
+#include "base/rect.h"
 #include "base/stream.h"
 #include "images/picture.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,9 @@ namespace vis {
 
 class TSprite;
 class TAudioFile;
+class TSceneOutput;
+class TDesktopSnapshot;
+class TSceneSounds;
 
 // The scene: its stored settings, background description, sounds, dialog texts and
 // sprites, plus the runtime state the tick works on.
@@ -112,6 +117,16 @@ public:
   int32_t NextAudioFile = 0;
   bool InTick = false;
   bool PlaySound = true;
+
+  // --- Ports (not owned unless stated) ---
+  // The window the tick copies to when there is no PreviewBitmap; none: copies go nowhere.
+  TSceneOutput *Output = nullptr;
+  // The screen picture of a desktop-snapshot background.
+  TDesktopSnapshot *DesktopSnapshot = nullptr;
+  // The sound schedule with its player (owned); none: the scene is silent.
+  std::unique_ptr<TSceneSounds> Sounds;
+  // Told each tick's changed rectangles after growing and merging, in composition order.
+  std::function<void(const std::vector<TRect> &)> OnChangedRects;
 };
 
 } // namespace vis

@@ -76,6 +76,8 @@ public:
 protected:
   // Makes this sprite use the owner's frames and windows (effect sprites).
   void ShareCollections(TSprite &owner);
+  // Drops the references to shared frames and windows without freeing them.
+  void DetachSharedCollections();
 
 private:
   std::unique_ptr<TWindowList> ownWindows_;

@@ -17,7 +17,9 @@ class TCanvas;
 enum class TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit };
 
 // The drawing word of a colour, and back.
-constexpr uint32_t ToPixel(TColor c) { return (c.R() << 16) | (c.G() << 8) | c.B(); }
+constexpr uint32_t ToPixel(TColor c) {
+  return (c.R() << 16) | (c.G() << 8) | c.B();
+}
 constexpr TColor FromPixel(uint32_t p) {
   return TColor::FromRgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
@@ -50,6 +52,9 @@ public:
 
   bool Modified() const { return modified_; }
   void SetModified(bool v) { modified_ = v; }
+
+  // Palette displays: the palette changed since the composition last passed it on.
+  bool PaletteChanged = false;
 
   virtual TCanvas &Canvas();
 

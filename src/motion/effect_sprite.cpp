@@ -12,4 +12,8 @@ TEffectSprite::TEffectSprite(TSprite &owner) : TSprite(*owner.Scene) {
   Moving().Sprite = this;
 }
 
+TEffectSprite::~TEffectSprite() {
+  DetachSharedCollections();
+}
+
 } // namespace vis

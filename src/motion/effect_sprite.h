@@ -8,6 +8,8 @@ namespace vis {
 class TEffectSprite : public TSprite {
 public:
   explicit TEffectSprite(TSprite &owner);
+  // Leaves the owner's frames and windows alone; only the own controller is freed.
+  ~TEffectSprite() override;
 };
 
 } // namespace vis

@@ -53,6 +53,10 @@ void SetFrameMediaClock(TTickClock clock) {
   MediaClock() = clock ? std::move(clock) : TTickClock(SystemTickCount);
 }
 
+uint32_t FrameMediaNow() {
+  return MediaClock()();
+}
+
 void LoadFrameMedia(TFrame &frame, ByteReader &r, int32_t mediaSize) {
   switch (frame.MediaFormat) {
   case mfJpeg:

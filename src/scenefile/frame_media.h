@@ -16,5 +16,7 @@ void LoadFrameMedia(TFrame &frame, ByteReader &r, int32_t mediaSize);
 
 // The millisecond clock that clips loaded with frames run on (the system's by default).
 void SetFrameMediaClock(TTickClock clock);
+// The current reading of that clock: what frame animation times clips against.
+uint32_t FrameMediaNow();
 
 } // namespace vis

@@ -4,6 +4,8 @@
 #include "tool/cmd_info.h"
 #include "tool/cmd_pack.h"
 #include "tool/cmd_play.h"
+#include "tool/cmd_render.h"
+#include "tool/cmd_trace.h"
 #include "tool/tool_common.h"
 
 #include <CLI/CLI.hpp>
@@ -25,6 +27,8 @@ int Run(int argc, char **argv) {
   AddInfoCommand(app, exitCode);
   AddPackCommand(app, exitCode);
   AddPlayCommand(app, exitCode);
+  AddTraceCommand(app, exitCode);
+  AddRenderCommand(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp &e) {

@@ -46,8 +46,10 @@ private:
 // A scene that the platform hands out, so that dialogs can reach its texts while it lives.
 class TPlatformScene final : public THostSceneAdapter {
 public:
-  TPlatformScene(TErrorBox errorBox, TScreenResolver screens, IHostScene *&registered)
-      : THostSceneAdapter(std::move(errorBox), std::move(screens)), registered_(registered) {
+  TPlatformScene(TErrorBox errorBox, TOutputResolver outputs, TDesktopSnapshot *desktop,
+                 IHostScene *&registered)
+      : THostSceneAdapter(std::move(errorBox), std::move(outputs), desktop),
+        registered_(registered) {
     registered_ = this;
   }
   ~TPlatformScene() override {
@@ -148,7 +150,7 @@ void TLinuxHostPlatform::SweepTempFiles(const std::string &marker) {
     vis::SweepTempFiles(*folder, marker);
 }
 
-ISceneScreen *TLinuxHostPlatform::ScreenOf(THostWindow window) {
+TSceneOutput *TLinuxHostPlatform::OutputOf(THostWindow window) {
   if (window_ && !window_->Destroyed() && window_->Handle() == window)
     return window_.get();
   return nullptr;
@@ -159,7 +161,7 @@ std::unique_ptr<IHostScene> TLinuxHostPlatform::CreateScene() {
       [this](const std::string &text) {
         MessageBox({text, "Error", TMessageBoxButtons::mbOk, true});
       },
-      [this](THostWindow window) { return ScreenOf(window); }, lastScene_);
+      [this](THostWindow window) { return OutputOf(window); }, this, lastScene_);
 }
 
 THostWindow TLinuxHostPlatform::CreateSaverWindow(const TSaverWindowRequest &request,
@@ -171,12 +173,7 @@ THostWindow TLinuxHostPlatform::CreateSaverWindow(const TSaverWindowRequest &req
         TX11SaverSurface::CreateChild(static_cast<unsigned long>(request.Parent), request.Bounds);
   } else {
     // The desktop as it is now, before our window covers it.
-    if (!desktop_)
-      desktop_ = CaptureX11Desktop();
-    if (!desktop_) {
-      const TRect screen = request.Bounds;
-      desktop_ = DesktopFallbackPicture(screen.Width(), screen.Height());
-    }
+    TakeDesktopPicture(request.Bounds.Width(), request.Bounds.Height());
     const bool cursor = request.Cursor != TSaverCursor::scNone;
     switch (target_.Kind) {
     case TLinuxPlayTarget::TKind::tkFullScreen:
@@ -196,6 +193,25 @@ THostWindow TLinuxHostPlatform::CreateSaverWindow(const TSaverWindowRequest &req
   const THostWindow handle = window_->Handle();
   window_->Dispatch({THostMessageKind::hmCreate, 0, 0});
   return handle;
+}
+
+void TLinuxHostPlatform::TakeDesktopPicture(int32_t width, int32_t height) {
+  if (!desktop_)
+    desktop_ = CaptureX11Desktop();
+  if (!desktop_)
+    desktop_ = DesktopFallbackPicture(width, height);
+}
+
+bool TLinuxHostPlatform::Capture(TBitmap &target, int32_t width, int32_t height) {
+  TakeDesktopPicture(width, height);
+  const TRect area =
+      Intersect({0, 0, width, height}, {0, 0, desktop_->Width(), desktop_->Height()});
+  const TRect inTarget = Intersect(area, {0, 0, target.Width(), target.Height()});
+  for (int32_t y = inTarget.Top; y < inTarget.Bottom; ++y) {
+    const uint32_t *src = desktop_->Scanline(y) + inTarget.Left;
+    std::copy(src, src + inTarget.Width(), target.Scanline(y) + inTarget.Left);
+  }
+  return true;
 }
 
 void TLinuxHostPlatform::UpdateWindow(THostWindow) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/desktop_snapshot.h"
 #include "engine/host_scene_adapter.h"
 #include "host/host_platform.h"
 #include "host/memory_settings_store.h"
@@ -41,7 +42,7 @@ class TLinuxSaverWindow;
 // The Linux desktop under the portable host: SDL windows for the full-screen shows,
 // X11 windows of other programs for the preview and XScreenSaver, our own message
 // loop with window timers that never pile up.
-class TLinuxHostPlatform final : public IHostPlatform {
+class TLinuxHostPlatform final : public IHostPlatform, public TDesktopSnapshot {
 public:
   TLinuxHostPlatform(TLinuxPlayTarget target, ISettingsStore &settings, IPasswordService &passwords,
                      TLinuxDialogs dialogs = {});
@@ -65,6 +66,9 @@ public:
   // The desktop as it was before the first full-screen window appeared: the
   // background of scenes that show the desktop. None until then.
   const TBitmap *DesktopPicture() const { return desktop_.get(); }
+  // TDesktopSnapshot: the picture above (taken now when no window was made yet), or
+  // the desktop background colour where the screen cannot be read.
+  bool Capture(TBitmap &target, int32_t width, int32_t height) override;
 
   // For the saver window.
   void PostQuit() { quit_ = true; }
@@ -72,7 +76,8 @@ public:
   void AboutDialog(IHostScene *scene);
 
 private:
-  ISceneScreen *ScreenOf(THostWindow window);
+  TSceneOutput *OutputOf(THostWindow window);
+  void TakeDesktopPicture(int32_t width, int32_t height);
 
   TLinuxPlayTarget target_;
   ISettingsStore &settings_;

@@ -129,9 +129,30 @@ void TLinuxSaverWindow::StretchPreview(const TBitmap &picture, const TRect &rect
     surface_->Stretch(picture, rect);
 }
 
-void TLinuxSaverWindow::ShowRects(const TBitmap &picture, std::span<const TRect> rects) {
-  if (surface_)
-    surface_->ShowRects(picture, rects);
+void TLinuxSaverWindow::BeginTick() {
+  inTick_ = true;
+  changed_.clear();
+}
+
+void TLinuxSaverWindow::EndTick() {
+  inTick_ = false;
+  if (surface_ && !changed_.empty())
+    surface_->Present(changed_);
+  changed_.clear();
+}
+
+void TLinuxSaverWindow::CopyWhole(const TBitmap &background) {
+  CopyRect(background, {0, 0, background.Width(), background.Height()});
+}
+
+void TLinuxSaverWindow::CopyRect(const TBitmap &screen, const TRect &r) {
+  if (!surface_)
+    return;
+  surface_->Draw(screen, r);
+  if (inTick_)
+    changed_.push_back(r);
+  else
+    surface_->Present(std::span<const TRect>(&r, 1));
 }
 
 } // namespace vis

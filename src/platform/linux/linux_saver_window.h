@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/host_scene_adapter.h"
+#include "engine/scene_output.h"
 #include "host/host_port.h"
 #include "host/saver_window.h"
 #include "platform/linux/saver_surface.h"
@@ -16,7 +16,7 @@ class TLinuxHostPlatform;
 // The saver window of the Linux port: a native surface, its timers and its queue of
 // posted messages, with the window system's default processing (a close request
 // destroys the window, the close command asks to close).
-class TLinuxSaverWindow final : public ISaverWindowPort, public ISceneScreen {
+class TLinuxSaverWindow final : public ISaverWindowPort, public TSceneOutput {
 public:
   TLinuxSaverWindow(TLinuxHostPlatform &platform, TSaverWindow &proc,
                     std::unique_ptr<TSaverSurface> surface, IHostScene *scene);
@@ -43,8 +43,12 @@ public:
   void StretchPreview(const TBitmap &picture, const TRect &rect) override;
   bool RealizePalette() override { return false; }
 
-  // ISceneScreen
-  void ShowRects(const TBitmap &picture, std::span<const TRect> rects) override;
+  // TSceneOutput: the tick's copies are drawn at once and sent to the screen together
+  // when the tick ends, only the rectangles that changed.
+  void BeginTick() override;
+  void EndTick() override;
+  void CopyWhole(const TBitmap &background) override;
+  void CopyRect(const TBitmap &screen, const TRect &r) override;
 
 private:
   void DefaultProcessing(const THostMessage &message);
@@ -60,6 +64,8 @@ private:
   std::deque<THostMessage> input_;
   int cursorCount_ = 0;
   bool destroyed_ = false;
+  bool inTick_ = false;
+  std::vector<TRect> changed_;
 };
 
 // Milliseconds of the monotonic clock.

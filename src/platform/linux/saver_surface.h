@@ -19,8 +19,11 @@ public:
   virtual THostWindow Handle() const = 0;
   // Makes the window visible (and, for our own full-screen window, takes the focus).
   virtual void Show() = 0;
-  // Copies these rectangles of picture (window coordinates) to the window.
-  virtual void ShowRects(const TBitmap &picture, std::span<const TRect> rects) = 0;
+  // Copies the rectangle r of picture into the window's picture, to the same place;
+  // nothing reaches the screen before Present.
+  virtual void Draw(const TBitmap &picture, const TRect &r) = 0;
+  // Sends these parts of the window's picture to the screen.
+  virtual void Present(std::span<const TRect> rects) = 0;
   // Scales the whole picture into dest.
   virtual void Stretch(const TBitmap &picture, const TRect &dest) = 0;
   virtual void SetCursorVisible(bool visible) = 0;

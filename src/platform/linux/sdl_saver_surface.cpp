@@ -90,30 +90,37 @@ void TSdlSaverSurface::Show() {
   }
 }
 
-void TSdlSaverSurface::ShowRects(const TBitmap &picture, std::span<const TRect> rects) {
+void TSdlSaverSurface::Draw(const TBitmap &picture, const TRect &r) {
   SDL_Surface *surface = SDL_GetWindowSurface(window_);
   if (!surface)
     return;
-  std::vector<SDL_Rect> changed;
-  changed.reserve(rects.size());
+  const TRect area = ClipTo(r, picture, *surface);
+  if (area.IsEmpty())
+    return;
   if (SDL_MUSTLOCK(surface))
     SDL_LockSurface(surface);
-  const int bytes = surface->format->BytesPerPixel;
-  for (const TRect &r : rects) {
-    const TRect area = ClipTo(r, picture, *surface);
-    if (area.IsEmpty())
-      continue;
-    const uint32_t *src = picture.Scanline(area.Top) + area.Left;
-    auto *dst =
-        static_cast<uint8_t *>(surface->pixels) + area.Top * surface->pitch + area.Left * bytes;
-    SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888, src, picture.Width() * 4,
-                      surface->format->format, dst, surface->pitch);
-    changed.push_back({area.Left, area.Top, area.Width(), area.Height()});
-  }
+  const uint32_t *src = picture.Scanline(area.Top) + area.Left;
+  auto *dst = static_cast<uint8_t *>(surface->pixels) + area.Top * surface->pitch +
+              area.Left * surface->format->BytesPerPixel;
+  SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888, src, picture.Width() * 4,
+                    surface->format->format, dst, surface->pitch);
   if (SDL_MUSTLOCK(surface))
     SDL_UnlockSurface(surface);
-  if (!changed.empty())
-    SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+}
+
+void TSdlSaverSurface::Present(std::span<const TRect> rects) {
+  SDL_Surface *surface = SDL_GetWindowSurface(window_);
+  if (!surface)
+    return;
+  std::vector<SDL_Rect> parts;
+  parts.reserve(rects.size());
+  for (const TRect &r : rects) {
+    const TRect area = Intersect(r, {0, 0, surface->w, surface->h});
+    if (!area.IsEmpty())
+      parts.push_back({area.Left, area.Top, area.Width(), area.Height()});
+  }
+  if (!parts.empty())
+    SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size()));
 }
 
 void TSdlSaverSurface::Stretch(const TBitmap &picture, const TRect &dest) {

@@ -20,7 +20,8 @@ public:
 
   THostWindow Handle() const override { return handle_; }
   void Show() override;
-  void ShowRects(const TBitmap &picture, std::span<const TRect> rects) override;
+  void Draw(const TBitmap &picture, const TRect &r) override;
+  void Present(std::span<const TRect> rects) override;
   void Stretch(const TBitmap &picture, const TRect &dest) override;
   void SetCursorVisible(bool visible) override;
   void WaitEvents(int timeoutMs, std::vector<THostMessage> &out) override;

@@ -84,14 +84,16 @@ void TX11SaverSurface::Show() {
   XFlush(display_->Get());
 }
 
-void TX11SaverSurface::ShowRects(const TBitmap &picture, std::span<const TRect> rects) {
+void TX11SaverSurface::Draw(const TBitmap &picture, const TRect &r) {
+  image_->Copy(picture, r);
+}
+
+void TX11SaverSurface::Present(std::span<const TRect> rects) {
   if (gone_)
     return;
   TX11ErrorTrap trap(display_->Get());
-  for (const TRect &r : rects) {
-    image_->Copy(picture, r);
+  for (const TRect &r : rects)
     image_->Put(window_, gc_, r);
-  }
 }
 
 void TX11SaverSurface::Stretch(const TBitmap &picture, const TRect &dest) {

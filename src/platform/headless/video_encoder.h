@@ -1,0 +1,58 @@
+#pragma once
+#include "images/picture.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace vis {
+
+// A video file that cannot be created, encoded or finished; the text carries the
+// library's own reason where there is one.
+class EVideoError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Writes pictures as the frames of a video file (FFmpeg).
+//
+// The file name's extension picks container and codec (case does not matter):
+//   .mp4  H.264 (libx264), or MPEG-4 Visual (mpeg4) when libx264 is missing
+//   .webm VP9 (libvpx-vp9), or VP8 (libvpx)
+//   .mkv  H.264, VP9 or MPEG-4 Visual, the first one present
+//   .avi  MPEG-4 Visual
+// Frames are stored as yuv420p (BT.709, limited range), which needs even sizes: an odd
+// width or height grows by one pixel, filled by repeating the picture's last column or
+// row, so nothing of the picture is lost. Width()/Height() give the stored size.
+//
+// The frame rate is fpsNumerator / fpsDenominator frames per second; a scene ticking
+// every TimerInterval ms is (1000, TimerInterval).
+//
+// Finish() flushes the encoder and writes the trailer; the destructor does it when
+// Finish() was not called, and swallows errors there. A failing constructor removes
+// the file it had created.
+class TVideoEncoder {
+public:
+  TVideoEncoder(const std::string &path, int width, int height, int fpsNumerator,
+                int fpsDenominator = 1);
+  ~TVideoEncoder();
+  TVideoEncoder(const TVideoEncoder &) = delete;
+  TVideoEncoder &operator=(const TVideoEncoder &) = delete;
+
+  // The picture must have the size given to the constructor.
+  void AddFrame(const TBitmap &picture);
+  void Finish();
+
+  int Width() const;
+  int Height() const;
+  // The encoder in use, e.g. "libx264" or "libvpx-vp9".
+  std::string CodecName() const;
+  int64_t FrameCount() const;
+
+private:
+  struct TState;
+  std::unique_ptr<TState> state_;
+};
+
+} // namespace vis

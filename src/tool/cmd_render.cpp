@@ -1,0 +1,122 @@
+#include "tool/cmd_render.h"
+
+#include "images/png_file.h"
+#include "platform/headless/png_sequence.h"
+#include "platform/headless/video_encoder.h"
+#include "tool/cmd_trace.h"
+#include "tool/progress_bar.h"
+#include "tool/tool_common.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace vis::tool {
+
+namespace {
+
+struct RenderOptions {
+  LoadOptions Load;
+  int32_t Ticks = 0;
+  std::string Out;
+  bool Sequence = false;
+  bool Overwrite = false;
+};
+
+enum class TOutKind { Picture, Sequence, Video };
+
+std::string LowerExtension(const std::string &path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext;
+}
+
+TOutKind KindOf(const RenderOptions &o) {
+  const std::string ext = LowerExtension(o.Out);
+  if (ext == ".mp4" || ext == ".webm" || ext == ".mkv" || ext == ".avi")
+    return TOutKind::Video;
+  if (ext != ".png")
+    throw UsageError("-o wants a .png, .mp4, .webm, .mkv or .avi file, got \"" + o.Out + "\"");
+  if (o.Sequence || o.Out.find('%') != std::string::npos)
+    return TOutKind::Sequence;
+  return TOutKind::Picture;
+}
+
+void CheckNotThere(const std::string &path, bool overwrite) {
+  if (!overwrite && std::filesystem::exists(path))
+    throw UsageError("\"" + path + "\" exists (--force replaces it)");
+}
+
+int RunRender(RenderOptions &o) {
+  if (o.Ticks < 0)
+    throw UsageError("--ticks wants 0 or more");
+  const TOutKind kind = KindOf(o);
+  if (kind == TOutKind::Sequence) {
+    try {
+      CheckSequencePattern(o.Out);
+    } catch (const std::exception &e) {
+      throw UsageError(std::string("-o: ") + e.what());
+    }
+  } else {
+    CheckNotThere(o.Out, o.Overwrite);
+  }
+  auto run = StartHeadlessRun(o.Load);
+  const TBitmap &picture = run->Window().Content();
+  try {
+    switch (kind) {
+    case TOutKind::Picture:
+      run->Ticks(o.Ticks);
+      SavePng(picture, o.Out);
+      break;
+    case TOutKind::Sequence: {
+      // One picture after every tick.
+      TPngSequence sequence(o.Out);
+      TProgressBar bar("render", o.Ticks);
+      for (int32_t i = 0; i < o.Ticks; ++i) {
+        run->Tick();
+        sequence.Add(picture);
+        bar.Update(i + 1);
+      }
+      bar.Finish();
+      break;
+    }
+    case TOutKind::Video: {
+      const int interval = std::max(run->Scene().TimerInterval, 1);
+      TVideoEncoder video(o.Out, picture.Width(), picture.Height(), 1000, interval);
+      TProgressBar bar("render", o.Ticks);
+      for (int32_t i = 0; i < o.Ticks; ++i) {
+        run->Tick();
+        video.AddFrame(picture);
+        bar.Update(i + 1);
+      }
+      video.Finish();
+      bar.Finish();
+      break;
+    }
+    }
+  } catch (const UsageError &) {
+    throw;
+  } catch (const std::exception &e) {
+    throw UsageError(e.what());
+  }
+  return kExitOk;
+}
+
+} // namespace
+
+void AddRenderCommand(CLI::App &app, int &exitCode) {
+  auto opts = std::make_shared<RenderOptions>();
+  CLI::App *cmd = app.add_subcommand(
+      "render", "Run ticks headless and write what the window shows: a PNG after the last "
+                "tick, a numbered PNG per tick (a %d pattern or --sequence), or a video");
+  AddLoadOptions(*cmd, opts->Load);
+  cmd->add_option("--ticks", opts->Ticks, "number of ticks to run")->required();
+  cmd->add_option("-o,--output", opts->Out, "output .png, PNG pattern, .mp4, .webm, .mkv or .avi")
+      ->required();
+  cmd->add_flag("--sequence", opts->Sequence, "one numbered PNG per tick");
+  cmd->add_flag("-f,--force", opts->Overwrite, "replace an existing output file");
+  cmd->callback([opts, &exitCode] { exitCode = RunRender(*opts); });
+}
+
+} // namespace vis::tool
