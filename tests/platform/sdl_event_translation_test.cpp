@@ -56,8 +56,9 @@ TEST_P(LinuxSdlEventTranslation, GivesTheWindowMessages) {
     params.push_back(m.WParam);
   }
   EXPECT_EQ(kinds, c.Kinds);
-  if (!c.WParams.empty())
+  if (!c.WParams.empty()) {
     EXPECT_EQ(params, c.WParams);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
