@@ -61,10 +61,9 @@ int RunPlay(const PlayOptions &o) {
     if (!foreign)
       throw UsageError("--window-id wants a window id, decimal or 0x hex: " + o.WindowId);
   } else if (o.Root) {
-    std::unique_ptr<TX11Display> x = TX11Display::Open();
-    if (!x)
+    foreign = RootWindowId();
+    if (!foreign)
       throw UsageError("--root: there is no X display");
-    foreign = static_cast<unsigned long>(x->Root());
   } else if (!o.FullScreen && !o.Window) {
     if (const char *env = std::getenv("XSCREENSAVER_WINDOW"))
       if (!(foreign = ParseWindowId(env)))

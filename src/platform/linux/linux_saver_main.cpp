@@ -32,14 +32,18 @@ bool IsOneOf(const std::string &arg, std::initializer_list<const char *> names) 
   return false;
 }
 
+} // namespace
+
 std::optional<unsigned long> RootWindowId() {
+  // Under XScreenSaver the root that hacks draw on is its own window.
+  if (const char *env = std::getenv("XSCREENSAVER_WINDOW"))
+    if (const std::optional<unsigned long> id = ParseWindowId(env))
+      return id;
   std::unique_ptr<TX11Display> x = TX11Display::Open();
   if (!x)
     return std::nullopt;
   return static_cast<unsigned long>(x->Root());
 }
-
-} // namespace
 
 std::string OwnProgramPath() {
   std::error_code error;

@@ -27,6 +27,10 @@ struct TForeignWindowChoice {
 };
 TForeignWindowChoice TakeForeignWindow(std::vector<std::string> &arguments);
 
+// The window that "--root" names: XScreenSaver's window when it gives one, else the
+// root window of the display. None without a display.
+std::optional<unsigned long> RootWindowId();
+
 // Everything the saver needs from this machine set up (temporary folder, clip reader,
 // text), then the program entry over the Linux platform. Returns the exit code.
 int RunLinuxSaver(const std::string &programPath, std::vector<std::string> arguments,
