@@ -1,6 +1,7 @@
 #include "engine/host_scene_adapter.h"
 
 #include "engine/scene_loading.h"
+#include "motion/scene_sound_player.h"
 #include "scenefile/container.h"
 
 namespace vis {
@@ -18,6 +19,11 @@ void THostSceneAdapter::LoadContainer(TStream &stream) {
   const ContainerLoad load = LoadSceneContainer(*scene_, stream);
   if (load.LoadFailed && errorBox_)
     errorBox_(kCannotReadMessage);
+}
+
+bool THostSceneAdapter::PlayerError() const {
+  auto *sounds = dynamic_cast<TSceneSoundPlayer *>(scene_->Sounds.get());
+  return sounds && sounds->Player().Error;
 }
 
 void THostSceneAdapter::SetScreenSize(int32_t width, int32_t height) {

@@ -35,7 +35,7 @@ public:
   void SetTimerInterval(int32_t ms) override { scene_->TimerInterval = ms; }
   uint8_t PlaySound() const override { return scene_->PlaySound ? 1 : 0; }
   void SetPlaySound(uint8_t v) override { scene_->PlaySound = v != 0; }
-  bool PlayerError() const override { return false; }
+  bool PlayerError() const override;
 
   void SetScreenSize(int32_t width, int32_t height) override;
   int32_t ScreenWidth() const override { return scene_->ScreenWidth; }

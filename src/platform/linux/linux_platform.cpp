@@ -2,7 +2,9 @@
 
 #include "base/ansi_text.h"
 #include "host/temp_files.h"
+#include "motion/scene_sound_player.h"
 #include "platform/linux/linux_saver_window.h"
+#include "platform/linux/sdl_mixer_device.h"
 #include "platform/linux/sdl_saver_surface.h"
 #include "platform/linux/x11_desktop_capture.h"
 #include "platform/linux/x11_display.h"
@@ -157,11 +159,15 @@ TSceneOutput *TLinuxHostPlatform::OutputOf(THostWindow window) {
 }
 
 std::unique_ptr<IHostScene> TLinuxHostPlatform::CreateScene() {
-  return std::make_unique<TPlatformScene>(
+  auto scene = std::make_unique<TPlatformScene>(
       [this](const std::string &text) {
         MessageBox({text, "Error", TMessageBoxButtons::mbOk, true});
       },
       [this](THostWindow window) { return OutputOf(window); }, this, lastScene_);
+  // Sound through SDL_mixer; the output opens with the first sound, so silent scenes
+  // never touch the sound system.
+  scene->Scene().Sounds = std::make_unique<TSceneSoundPlayer>(std::make_unique<TSdlMixerDevice>());
+  return scene;
 }
 
 THostWindow TLinuxHostPlatform::CreateSaverWindow(const TSaverWindowRequest &request,
