@@ -48,11 +48,12 @@ protected:
                PaintedSceneContainer(SceneColour(rgb), backgroundMode), packed);
     return path;
   }
-  std::vector<std::string> Env(std::vector<std::string> more = {}) {
-    more.push_back(x_->Env());
-    more.push_back("XDG_CONFIG_HOME=" + (dir_ / "config").string());
-    more.push_back("SDL_AUDIODRIVER=dummy");
-    return more;
+  // The child's environment: this server, private settings, no sound unless asked.
+  std::vector<std::string> Env(const std::vector<std::string> &more = {}) {
+    std::vector<std::string> env{x_->Env(), "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
+                                 "SDL_AUDIODRIVER=dummy"};
+    env.insert(env.end(), more.begin(), more.end()); // later entries win
+    return env;
   }
   void Xdotool(const std::vector<std::string> &args) {
     std::vector<std::string> argv{"xdotool"};
@@ -202,6 +203,41 @@ TEST_F(LinuxXvfb, DesktopSnapshotIsTakenBeforeTheWindowAppears) {
   EXPECT_EQ(x_->PixelAt(500, 100), 0u); // Xvfb's root is black
   Xdotool({"key", "Escape"});
   EXPECT_EQ(play.WaitExit(5000), 0);
+}
+
+// The saver role plays the scene's sounds; the preview is silent. SDL's disk audio
+// driver writes what would be heard into a file.
+TEST_F(LinuxXvfb, SoundInTheSaverRoleNotInThePreview) {
+  const std::string wave = (dir_ / "tone.wav").string();
+  WriteSquareWave(wave, 3000);
+  const std::string saver = (dir_ / "tone-saver").string();
+  WriteSaver(saver, ReadAll(VISTRELLE_BIN), SoundSceneContainer(SceneColour(kGreen), wave), true);
+  const Window window = x_->MakeWindow(0, 0, 320, 240, 0xFFFFFF);
+  const std::string id = std::to_string(window);
+  struct TCase {
+    const char *Name;
+    std::vector<std::string> Argv;
+    bool Heard;
+  };
+  const TCase cases[] = {{"saver", {saver, "--window-id", id}, true},
+                         {"preview", {saver, "/p", id}, false}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string output = (dir_ / (std::string(c.Name) + ".raw")).string();
+    fs::remove(output);
+    TChildProcess run(c.Argv, Env({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + output}));
+    ASSERT_TRUE(x_->WaitForColour(160, 120, kGreen));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the sound starts at tick 4
+    run.Signal(SIGTERM);
+    EXPECT_EQ(run.WaitExit(5000), 0);
+    if (c.Heard) {
+      if (!fs::exists(output))
+        GTEST_SKIP() << "SDL's disk audio driver did not start here";
+      EXPECT_GT(PeakOfRaw(output), 4000) << "the captured output is silent";
+    } else {
+      EXPECT_LT(fs::exists(output) ? PeakOfRaw(output) : 0, 100);
+    }
+  }
 }
 
 } // namespace
