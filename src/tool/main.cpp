@@ -1,6 +1,7 @@
 #include "platform/linux/linux_saver_main.h"
 #include "scenefile/container.h"
 #include "tool/cmd_check.h"
+#include "tool/cmd_config.h"
 #include "tool/cmd_info.h"
 #include "tool/cmd_pack.h"
 #include "tool/cmd_play.h"
@@ -24,6 +25,7 @@ int Run(int argc, char **argv) {
   app.require_subcommand(1);
   int exitCode = kExitOk;
   AddCheckCommand(app, exitCode);
+  AddConfigCommand(app, exitCode);
   AddInfoCommand(app, exitCode);
   AddPackCommand(app, exitCode);
   AddPlayCommand(app, exitCode);
