@@ -205,6 +205,23 @@ TEST_F(LinuxXvfb, DesktopSnapshotIsTakenBeforeTheWindowAppears) {
   EXPECT_EQ(play.WaitExit(5000), 0);
 }
 
+// A packed saver started with "/c" shows its configuration dialog; Esc closes it.
+TEST_F(LinuxXvfb, PackedSaverConfigures) {
+  if (!HaveProgram("xdotool"))
+    GTEST_SKIP() << "xdotool is not installed";
+  const std::string saver = Saver("green-saver", kGreen, true);
+  TChildProcess configure({saver, "/c"}, Env());
+  bool shown = false;
+  for (int waited = 0; waited < 10000 && !shown && configure.Running(); waited += 50) {
+    shown = x_->PixelAt(320, 240) != 0; // the dialog over Xvfb's black root
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(shown) << "no dialog appeared";
+  Shot("configure.png");
+  Xdotool({"key", "Escape"});
+  EXPECT_EQ(configure.WaitExit(5000), 0);
+}
+
 // The saver role plays the scene's sounds; the preview is silent. SDL's disk audio
 // driver writes what would be heard into a file.
 TEST_F(LinuxXvfb, SoundInTheSaverRoleNotInThePreview) {

@@ -4,10 +4,13 @@
 #include "host/dispatch.h"
 #include "host/memory_settings_store.h"
 #include "host/password.h"
+#include "host/run_mode.h"
 #include "platform/linux/ffmpeg_avi_source.h"
+#include "platform/linux/gtk_dialogs.h"
 #include "platform/linux/ini_settings_store.h"
 #include "platform/linux/posix_temp_folder.h"
 #include "platform/linux/x11_display.h"
+#include "platform/linux/xdg_address_opener.h"
 #include "scenefile/version_tags.h"
 
 #include <array>
@@ -130,7 +133,24 @@ int RunLinuxSaver(const std::string &programPath, std::vector<std::string> argum
   else
     settings = std::make_unique<TIniSettingsStore>(settingsFile);
   TNoPasswordService passwords;
-  TLinuxHostPlatform platform(target, *settings, passwords);
+  TXdgAddressOpener opener;
+  // The configuration dialog needs the mode: in "PR" its OK saves nothing.
+  const int runMode = static_cast<int>(ChooseRunMode(programPath, arguments));
+  TLinuxDialogs dialogs;
+  dialogs.ConfigDialog = [&opener, runMode](THostSceneAdapter &scene,
+                                            const std::function<bool()> &saveSettings) {
+    if (!GtkDialogsAvailable()) {
+      std::fprintf(stderr, "vistrelle: cannot open the display for the dialog\n");
+      return;
+    }
+    TConfigSettings chosen{scene.TimerInterval(), scene.PlaySound()};
+    ShowGtkConfigDialog(scene.Scene(), chosen, runMode, saveSettings, opener);
+  };
+  dialogs.AboutDialog = [&opener](THostSceneAdapter &scene) {
+    if (GtkDialogsAvailable())
+      ShowGtkAboutDialog(scene.Scene(), opener);
+  };
+  TLinuxHostPlatform platform(target, *settings, passwords, std::move(dialogs));
   return RunProgram(platform, programPath, std::move(arguments));
 }
 
