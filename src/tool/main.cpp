@@ -1,4 +1,5 @@
 #include "platform/linux/ffmpeg_avi_source.h"
+#include "platform/linux/linux_saver_main.h"
 #include "platform/linux/text_rasterizer_install.h"
 #include "scenefile/container.h"
 #include "tool/cmd_build.h"
@@ -6,6 +7,7 @@
 #include "tool/cmd_config.h"
 #include "tool/cmd_info.h"
 #include "tool/cmd_pack.h"
+#include "tool/cmd_play.h"
 #include "tool/cmd_render.h"
 #include "tool/cmd_trace.h"
 #include "tool/cmd_unpack.h"
@@ -32,6 +34,7 @@ int Run(int argc, char **argv) {
   AddConfigCommand(app, exitCode);
   AddInfoCommand(app, exitCode);
   AddPackCommand(app, exitCode);
+  AddPlayCommand(app, exitCode);
   AddTraceCommand(app, exitCode);
   AddRenderCommand(app, exitCode);
   AddUnpackCommand(app, exitCode);
@@ -59,5 +62,8 @@ int Run(int argc, char **argv) {
 } // namespace vis::tool
 
 int main(int argc, char **argv) {
+  // A packed saver, or one started with the saver switches, is the saver itself.
+  if (const std::optional<int> saver = vis::RunAsSaverIfAsked(argc, argv))
+    return *saver;
   return vis::tool::Run(argc, argv);
 }

@@ -1,0 +1,183 @@
+#include "platform/linux/linux_saver_main.h"
+
+#include "base/stream.h"
+#include "host/dispatch.h"
+#include "host/memory_settings_store.h"
+#include "host/password.h"
+#include "host/run_mode.h"
+#include "platform/linux/ffmpeg_avi_source.h"
+#include "platform/linux/gtk_dialogs.h"
+#include "platform/linux/ini_settings_store.h"
+#include "platform/linux/posix_temp_folder.h"
+#include "platform/linux/x11_display.h"
+#include "platform/linux/xdg_address_opener.h"
+#include "scenefile/version_tags.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace vis {
+
+namespace {
+
+uint32_t LittleEndian32(const uint8_t *b) {
+  return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+         static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+}
+
+bool IsOneOf(const std::string &arg, std::initializer_list<const char *> names) {
+  for (const char *n : names)
+    if (arg == n)
+      return true;
+  return false;
+}
+
+} // namespace
+
+std::optional<unsigned long> RootWindowId() {
+  // Under XScreenSaver the root that hacks draw on is its own window.
+  if (const char *env = std::getenv("XSCREENSAVER_WINDOW"))
+    if (const std::optional<unsigned long> id = ParseWindowId(env))
+      return id;
+  std::unique_ptr<TX11Display> x = TX11Display::Open();
+  if (!x)
+    return std::nullopt;
+  return static_cast<unsigned long>(x->Root());
+}
+
+std::string OwnProgramPath() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : self.string();
+}
+
+bool IsPackedSaverFile(const std::string &path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file)
+    return false;
+  file.seekg(0, std::ios::end);
+  const std::streamoff size = file.tellg();
+  if (size < 8 + 2)
+    return false;
+  std::array<uint8_t, 8> trailer{};
+  file.seekg(size - 8);
+  file.read(reinterpret_cast<char *>(trailer.data()), 8);
+  const uint32_t offset = LittleEndian32(trailer.data());
+  if (!file || offset >= static_cast<uint64_t>(size - 8))
+    return false;
+  // The container begins with its compressed flag and its counted version tag.
+  std::array<uint8_t, 2 + 255> head{};
+  file.seekg(offset);
+  file.read(reinterpret_cast<char *>(head.data()), 2);
+  if (!file)
+    return false;
+  const size_t length = head[1];
+  if (length == 0 || offset + 2 + length > static_cast<uint64_t>(size - 8))
+    return false;
+  file.read(reinterpret_cast<char *>(head.data() + 2), static_cast<std::streamsize>(length));
+  if (!file)
+    return false;
+  const std::string_view tag(reinterpret_cast<const char *>(head.data() + 2), length);
+  return VersionIndexOfTag(tag) != 0;
+}
+
+bool IsClassicSwitch(const std::string &argument) {
+  if (argument.size() < 2)
+    return false;
+  std::string two = argument.substr(0, 2);
+  for (char &c : two)
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+  return IsOneOf(two, {"/S", "-S", "/P", "-P", "/C", "-C", "/A", "-A", "PR", "SP"});
+}
+
+TForeignWindowChoice TakeForeignWindow(std::vector<std::string> &arguments) {
+  TForeignWindowChoice choice;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (IsOneOf(arguments[i], {"--root", "-root"})) {
+      choice.Window = RootWindowId();
+      choice.Invalid = !choice.Window;
+      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i));
+      return choice;
+    }
+    if (IsOneOf(arguments[i], {"--window-id", "-window-id"})) {
+      if (i + 1 < arguments.size())
+        choice.Window = ParseWindowId(arguments[i + 1]);
+      choice.Invalid = !choice.Window;
+      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                      arguments.begin() +
+                          static_cast<std::ptrdiff_t>(std::min(i + 2, arguments.size())));
+      return choice;
+    }
+  }
+  return choice;
+}
+
+int RunLinuxSaver(const std::string &programPath, std::vector<std::string> arguments,
+                  const TLinuxPlayTarget &target) {
+  try {
+    SetTempFolder(OpenPosixTempFolder());
+  } catch (const std::exception &e) {
+    // Without a private folder, clips and sounds that need a file do not play.
+    std::fprintf(stderr, "vistrelle: no folder for temporary files: %s\n", e.what());
+  }
+  RegisterFfmpegAviSource();
+
+  const std::filesystem::path settingsFile = TIniSettingsStore::DefaultPath();
+  std::unique_ptr<ISettingsStore> settings;
+  if (settingsFile.empty())
+    settings = std::make_unique<TMemorySettingsStore>();
+  else
+    settings = std::make_unique<TIniSettingsStore>(settingsFile);
+  TNoPasswordService passwords;
+  TXdgAddressOpener opener;
+  // The configuration dialog needs the mode: in "PR" its OK saves nothing.
+  const int runMode = static_cast<int>(ChooseRunMode(programPath, arguments));
+  TLinuxDialogs dialogs;
+  dialogs.ConfigDialog = [&opener, runMode](THostSceneAdapter &scene,
+                                            const std::function<bool()> &saveSettings) {
+    if (!GtkDialogsAvailable()) {
+      std::fprintf(stderr, "vistrelle: cannot open the display for the dialog\n");
+      return;
+    }
+    TConfigSettings chosen{scene.TimerInterval(), scene.PlaySound()};
+    ShowGtkConfigDialog(scene.Scene(), chosen, runMode, saveSettings, opener);
+  };
+  dialogs.AboutDialog = [&opener](THostSceneAdapter &scene) {
+    if (GtkDialogsAvailable())
+      ShowGtkAboutDialog(scene.Scene(), opener);
+  };
+  TLinuxHostPlatform platform(target, *settings, passwords, std::move(dialogs));
+  return RunProgram(platform, programPath, std::move(arguments));
+}
+
+std::optional<int> RunAsSaverIfAsked(int argc, char **argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::string self = OwnProgramPath();
+  const bool packed = !self.empty() && IsPackedSaverFile(self);
+  const bool classic = !arguments.empty() && IsClassicSwitch(arguments[0]);
+  if (!packed && !classic)
+    return std::nullopt;
+
+  TLinuxPlayTarget target;
+  TForeignWindowChoice foreign = TakeForeignWindow(arguments);
+  if (!foreign.Window && !foreign.Invalid && arguments.empty())
+    if (const char *env = std::getenv("XSCREENSAVER_WINDOW"))
+      foreign.Window = ParseWindowId(env);
+  if (foreign.Invalid) {
+    std::fprintf(stderr, "vistrelle: no such window\n");
+    return 2;
+  }
+  if (foreign.Window) {
+    // XScreenSaver runs us in its window: the saver with its settings and sound.
+    target.Kind = TLinuxPlayTarget::TKind::tkForeignWindow;
+    target.ForeignWindow = *foreign.Window;
+    arguments = {"/s"};
+  }
+  return RunLinuxSaver(self.empty() ? std::string(argv[0]) : self, std::move(arguments), target);
+}
+
+} // namespace vis

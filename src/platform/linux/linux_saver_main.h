@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/linux/linux_platform.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vis {
+
+// The program's own file.
+std::string OwnProgramPath();
+
+// Whether a file carries an appended scene: a trailer whose scene offset points at a
+// container with a known version tag.
+bool IsPackedSaverFile(const std::string &path);
+
+// Whether an argument is one of the saver's classic switches (/s, -p, /c:123, PR, SP...).
+bool IsClassicSwitch(const std::string &argument);
+
+// The window XScreenSaver hands its hacks: "--window-id XID", "--root" (or their
+// one-dash forms) in the arguments, else $XSCREENSAVER_WINDOW. The arguments that
+// named it are removed. None when nothing names one; the root window is reported as
+// its id.
+struct TForeignWindowChoice {
+  std::optional<unsigned long> Window;
+  bool Invalid = false; // a window was named, but not as a window id
+};
+TForeignWindowChoice TakeForeignWindow(std::vector<std::string> &arguments);
+
+// The window that "--root" names: XScreenSaver's window when it gives one, else the
+// root window of the display. None without a display.
+std::optional<unsigned long> RootWindowId();
+
+// Everything the saver needs from this machine set up (temporary folder, clip reader,
+// text), then the program entry over the Linux platform. Returns the exit code.
+int RunLinuxSaver(const std::string &programPath, std::vector<std::string> arguments,
+                  const TLinuxPlayTarget &target);
+
+// The program entry of main: runs the saver and returns its exit code when this
+// program carries a scene or is started with a classic switch; none otherwise (the
+// tool's commands then run).
+std::optional<int> RunAsSaverIfAsked(int argc, char **argv);
+
+} // namespace vis

@@ -1,0 +1,261 @@
+// The Linux port on a virtual X server: full-screen shows, the saver's mouse
+// tolerance, the preview in another client's window, XScreenSaver's window and the
+// desktop snapshot, checked on the screen's pixels.
+#include "platform/xvfb_session.h"
+//
+#include "platform/linux_test_scenes.h"
+#undef None
+#undef Bool
+#undef Status
+
+#include <filesystem>
+
+namespace vis::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00;
+
+// Scene colours are 0x00BBGGRR.
+TColor SceneColour(uint32_t rgb) {
+  return TColor{((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF)};
+}
+
+bool HaveProgram(const char *name) {
+  return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class LinuxXvfb : public testing::Test {
+protected:
+  void SetUp() override {
+    if (!HaveProgram("Xvfb"))
+      GTEST_SKIP() << "Xvfb is not installed";
+    x_ = std::make_unique<TXvfbSession>(640, 480);
+    if (!x_->Ok())
+      GTEST_SKIP() << "Xvfb did not start";
+    dir_ = fs::path(TEST_OUTPUT_DIR) / "linux-xvfb" /
+           testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "config");
+  }
+
+  // A saver file of one painted colour; packed behind this program when asked.
+  std::string Saver(const std::string &name, uint32_t rgb, bool packed = false,
+                    int32_t backgroundMode = 2) {
+    const std::string path = (dir_ / name).string();
+    WriteSaver(path, packed ? ReadAll(VISTRELLE_BIN) : std::vector<uint8_t>{},
+               PaintedSceneContainer(SceneColour(rgb), backgroundMode), packed);
+    return path;
+  }
+  // The child's environment: this server, private settings, no sound unless asked.
+  std::vector<std::string> Env(const std::vector<std::string> &more = {}) {
+    std::vector<std::string> env{x_->Env(), "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
+                                 "SDL_AUDIODRIVER=dummy"};
+    env.insert(env.end(), more.begin(), more.end()); // later entries win
+    return env;
+  }
+  void Xdotool(const std::vector<std::string> &args) {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    EXPECT_EQ(RunToEnd(argv, {x_->Env()}), 0);
+  }
+  void Shot(const std::string &name) { x_->SaveScreenshot((dir_ / name).string()); }
+
+  std::unique_ptr<TXvfbSession> x_;
+  fs::path dir_;
+};
+
+TEST_F(LinuxXvfb, FullScreenShowEndsOnKeyNotOnMouse) {
+  if (!HaveProgram("xdotool"))
+    GTEST_SKIP() << "xdotool is not installed";
+  const std::string saver = Saver("red.scr", kRed);
+  TChildProcess play({VISTRELLE_BIN, "play", saver, "--fullscreen"}, Env());
+  ASSERT_TRUE(x_->WaitForColour(320, 240, kRed));
+  Shot("fullscreen.png");
+  for (const auto &[x, y] : {std::pair{0, 0}, {639, 0}, {0, 479}, {639, 479}})
+    EXPECT_EQ(x_->PixelAt(x, y), kRed) << x << "," << y;
+  // Mouse movement never ends the show.
+  Xdotool({"mousemove", "10", "10"});
+  Xdotool({"mousemove", "300", "200"});
+  EXPECT_FALSE(play.WaitExit(500));
+  Xdotool({"key", "a"});
+  EXPECT_EQ(play.WaitExit(5000), 0);
+}
+
+TEST_F(LinuxXvfb, OrdinaryWindowEndsOnClick) {
+  if (!HaveProgram("xdotool"))
+    GTEST_SKIP() << "xdotool is not installed";
+  const std::string saver = Saver("green.scr", kGreen);
+  TChildProcess play({VISTRELLE_BIN, "play", saver, "--window", "--size", "200x100"}, Env());
+  ASSERT_TRUE(x_->WaitForColour(320, 240, kGreen)); // centred on the screen
+  Shot("window.png");
+  EXPECT_EQ(x_->PixelAt(320 - 99, 240), kGreen);
+  EXPECT_NE(x_->PixelAt(320 - 110, 240), kGreen);
+  EXPECT_NE(x_->PixelAt(320, 240 - 60), kGreen);
+  Xdotool({"mousemove", "320", "240", "click", "1"});
+  EXPECT_EQ(play.WaitExit(5000), 0);
+}
+
+// The screen saver tolerates mouse movement until its first 2-second renewal, then
+// four moves per period; the fifth ends it.
+TEST_F(LinuxXvfb, SaverIgnoresTheFirstMouseMoves) {
+  if (!HaveProgram("xdotool"))
+    GTEST_SKIP() << "xdotool is not installed";
+  const std::string saver = Saver("blue.scr", kBlue);
+  const auto start = std::chrono::steady_clock::now();
+  TChildProcess play({VISTRELLE_BIN, "play", saver, "--saver"}, Env());
+  ASSERT_TRUE(x_->WaitForColour(320, 240, kBlue));
+  for (int i = 0; i < 8; ++i)
+    Xdotool({"mousemove", std::to_string(100 + 20 * i), std::to_string(100 + 10 * i)});
+  if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(1500))
+    GTEST_SKIP() << "too slow to move the mouse within the first 2 seconds";
+  EXPECT_FALSE(play.WaitExit(300)) << "mouse moves of the first 2 seconds ended the saver";
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  ASSERT_TRUE(play.Running());
+  for (int i = 0; i < 6; ++i)
+    Xdotool({"mousemove", std::to_string(400 - 20 * i), std::to_string(300 - 10 * i)});
+  EXPECT_EQ(play.WaitExit(5000), 0);
+}
+
+// The preview draws into a child of a window that another client (this test) owns,
+// at that window's size, and ends when the owner destroys its window.
+TEST_F(LinuxXvfb, PreviewInAnotherClientsWindow) {
+  const std::string saver = Saver("green-saver", kGreen, true);
+  const Window parent = x_->MakeWindow(40, 30, 320, 240, 0xFFFFFF);
+  TChildProcess preview({saver, "/p", std::to_string(parent)}, Env());
+  ASSERT_TRUE(x_->WaitForColour(40 + 160, 30 + 120, kGreen));
+  Shot("preview.png");
+  EXPECT_EQ(x_->PixelAt(40, 30), kGreen);
+  EXPECT_EQ(x_->PixelAt(40 + 319, 30 + 239), kGreen);
+  EXPECT_NE(x_->PixelAt(40 + 321, 30 + 120), kGreen); // nothing outside the parent
+  EXPECT_NE(x_->PixelAt(20, 20), kGreen);
+  XDestroyWindow(x_->Get(), parent);
+  XSync(x_->Get(), False);
+  EXPECT_EQ(preview.WaitExit(5000), 0);
+}
+
+TEST_F(LinuxXvfb, PreviewWithoutAWindowEndsAtOnce) {
+  const std::string saver = Saver("green-saver", kGreen, true);
+  for (const char *arg : {"abc", "12345"}) {
+    TChildProcess preview({saver, "/p", arg}, Env());
+    EXPECT_EQ(preview.WaitExit(5000), 0) << arg;
+  }
+}
+
+// XScreenSaver names its window in XSCREENSAVER_WINDOW (or --window-id): the saver
+// fills that window at its own size and ends on SIGTERM.
+TEST_F(LinuxXvfb, XScreenSaverWindow) {
+  const std::string file = Saver("blue.scr", kBlue);
+  const std::string packed = Saver("blue-saver", kBlue, true);
+  struct TCase {
+    const char *Name;
+    bool UseEnv;
+    std::vector<std::string> Argv;
+  };
+  const Window target = x_->MakeWindow(100, 100, 200, 150, 0xFFFFFF);
+  const std::string id = std::to_string(target);
+  const TCase cases[] = {
+      {"play with XSCREENSAVER_WINDOW", true, {VISTRELLE_BIN, "play", file}},
+      {"packed saver with XSCREENSAVER_WINDOW", true, {packed}},
+      {"play --window-id", false, {VISTRELLE_BIN, "play", file, "--window-id", id}},
+      {"packed saver -window-id", false, {packed, "-window-id", id}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    XClearWindow(x_->Get(), target);
+    XSync(x_->Get(), False);
+    ASSERT_TRUE(x_->WaitForColour(200, 175, 0xFFFFFF));
+    TChildProcess saver(c.Argv, Env(c.UseEnv ? std::vector<std::string>{"XSCREENSAVER_WINDOW=" + id}
+                                             : std::vector<std::string>{}));
+    ASSERT_TRUE(x_->WaitForColour(200, 175, kBlue));
+    EXPECT_EQ(x_->PixelAt(100, 100), kBlue);
+    EXPECT_EQ(x_->PixelAt(299, 249), kBlue);
+    EXPECT_NE(x_->PixelAt(301, 175), kBlue);
+    saver.Signal(SIGTERM);
+    EXPECT_EQ(saver.WaitExit(5000), 0);
+  }
+  Shot("xscreensaver.png");
+}
+
+// A desktop-snapshot scene shows the screen as it was before the saver's window
+// appeared, even after what was on it has gone.
+TEST_F(LinuxXvfb, DesktopSnapshotIsTakenBeforeTheWindowAppears) {
+  if (!HaveProgram("xdotool"))
+    GTEST_SKIP() << "xdotool is not installed";
+  const std::string saver = Saver("desktop.scr", kRed, false, 1);
+  const Window left = x_->MakeWindow(0, 0, 320, 480, kYellow);
+  ASSERT_TRUE(x_->WaitForColour(100, 100, kYellow));
+  TChildProcess play({VISTRELLE_BIN, "play", saver}, Env());
+  bool shown = false;
+  for (int waited = 0; waited < 10000 && !shown; waited += 50) {
+    shown = x_->HasMappedWindow("Vistrelle");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(shown);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500)); // a few ticks
+  XDestroyWindow(x_->Get(), left);
+  XSync(x_->Get(), False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Shot("desktop-snapshot.png");
+  EXPECT_EQ(x_->PixelAt(100, 100), kYellow);
+  EXPECT_EQ(x_->PixelAt(319, 479), kYellow);
+  EXPECT_EQ(x_->PixelAt(500, 100), 0u); // Xvfb's root is black
+  Xdotool({"key", "Escape"});
+  EXPECT_EQ(play.WaitExit(5000), 0);
+}
+
+// A packed saver started with "/c" shows its configuration dialog; Esc closes it.
+TEST_F(LinuxXvfb, PackedSaverConfigures) {
+  if (!HaveProgram("xdotool"))
+    GTEST_SKIP() << "xdotool is not installed";
+  const std::string saver = Saver("green-saver", kGreen, true);
+  TChildProcess configure({saver, "/c"}, Env());
+  bool shown = false;
+  for (int waited = 0; waited < 10000 && !shown && configure.Running(); waited += 50) {
+    shown = x_->PixelAt(320, 240) != 0; // the dialog over Xvfb's black root
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(shown) << "no dialog appeared";
+  Shot("configure.png");
+  Xdotool({"key", "Escape"});
+  EXPECT_EQ(configure.WaitExit(5000), 0);
+}
+
+// The saver role plays the scene's sounds; the preview is silent. SDL's disk audio
+// driver writes what would be heard into a file.
+TEST_F(LinuxXvfb, SoundInTheSaverRoleNotInThePreview) {
+  const std::string wave = (dir_ / "tone.wav").string();
+  WriteSquareWave(wave, 3000);
+  const std::string saver = (dir_ / "tone-saver").string();
+  WriteSaver(saver, ReadAll(VISTRELLE_BIN), SoundSceneContainer(SceneColour(kGreen), wave), true);
+  const Window window = x_->MakeWindow(0, 0, 320, 240, 0xFFFFFF);
+  const std::string id = std::to_string(window);
+  struct TCase {
+    const char *Name;
+    std::vector<std::string> Argv;
+    bool Heard;
+  };
+  const TCase cases[] = {{"saver", {saver, "--window-id", id}, true},
+                         {"preview", {saver, "/p", id}, false}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string output = (dir_ / (std::string(c.Name) + ".raw")).string();
+    fs::remove(output);
+    TChildProcess run(c.Argv, Env({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + output}));
+    ASSERT_TRUE(x_->WaitForColour(160, 120, kGreen));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the sound starts at tick 4
+    run.Signal(SIGTERM);
+    EXPECT_EQ(run.WaitExit(5000), 0);
+    if (c.Heard) {
+      if (!fs::exists(output))
+        GTEST_SKIP() << "SDL's disk audio driver did not start here";
+      EXPECT_GT(PeakOfRaw(output), 4000) << "the captured output is silent";
+    } else {
+      EXPECT_LT(fs::exists(output) ? PeakOfRaw(output) : 0, 100);
+    }
+  }
+}
+
+} // namespace
+} // namespace vis::test
