@@ -192,10 +192,13 @@ std::unique_ptr<TKinetorama> FixtureScene(int32_t v, const fs::path &soundFile) 
     struct Media {
       int32_t Format;
       Bytes Data;
+      int32_t Size;
     };
-    for (const auto &[format, data] : {Media{mfJpeg, SolidJpeg(4, 4, 10, 200, 30)},
-                                       Media{mfGif, TinyGif()}, Media{mfAvi, ClipRecord()}}) {
+    for (const auto &[format, data, size] :
+         {Media{mfJpeg, SolidJpeg(4, 4, 10, 200, 30), 4}, Media{mfGif, TinyGif(), 2},
+          Media{mfAvi, ClipRecord(), 0}}) {
       TFrame &f = star.AddFrame();
+      f.Width = f.Height = size;
       f.Kind = fkPicture;
       f.HasMedia = true;
       f.MediaFormat = format;
@@ -367,6 +370,9 @@ TEST_F(UnpackedScene, OlderFormatsDropWhatTheyCannotHoldWithAWarning) {
     const auto frames = nlohmann::json::parse(back.Out)["Scene"]["Sprites"][0]["Frames"];
     ASSERT_EQ(frames.size(), 7u) << "media frames stay, without their media";
     EXPECT_EQ(frames[4]["HasMedia"], v > 14) << v;
+    // A JPEG or GIF picture survives as a bitmap where media blocks are missing.
+    EXPECT_EQ(frames[4]["Width"], 4) << v;
+    EXPECT_EQ(frames[5]["Width"], 2) << v;
     EXPECT_EQ(frames[0]["Width"], 4) << "the bitmap comes along in every format";
   }
   EXPECT_EQ(Build(description, "--format-version 6 --compress").ExitCode, 2);
