@@ -2,6 +2,10 @@
 
 #include "base/random.h"
 #include "base/stream.h"
+#include "engine/frame.h"
+#include "engine/sprite.h"
+#include "images/gif_file.h"
+#include "images/jpeg_image.h"
 #include "scenefile/container.h"
 #include "scenefile/container_writer.h"
 #include "scenefile/scene_writer.h"
@@ -23,6 +27,42 @@ struct BuildOptions {
   int32_t Version = 0; // 0: the description's own
   bool Compress = false, Plain = false, Force = false;
 };
+
+// Formats before 15 have no media blocks: a JPEG or GIF frame without a bitmap of its
+// own keeps its (first) picture as a bitmap there. Clips cannot be kept.
+int KeepMediaAsBitmaps(TKinetorama &scene, int32_t version) {
+  if (version > 14)
+    return 0;
+  int kept = 0;
+  for (auto &sprite : scene.Sprites)
+    for (auto &frame : sprite->Frames()) {
+      TFrame &f = *frame;
+      if (!f.HasMedia || !f.Stored.Media || f.Stored.Media->empty() ||
+          (f.Stored.Bitmap && !f.Stored.Bitmap->empty()))
+        continue;
+      TBitmap picture;
+      try {
+        if (f.MediaFormat == mfJpeg) {
+          TJPEGImage jpeg;
+          jpeg.LoadFromBytes(*f.Stored.Media);
+          if (jpeg.Bitmap())
+            picture.Assign(*jpeg.Bitmap());
+        } else if (f.MediaFormat == mfGif) {
+          TGifFile gif;
+          gif.LoadFromBytes(*f.Stored.Media);
+          gif.GetFrame(1, picture);
+        }
+      } catch (const std::exception &e) {
+        throw SceneError(std::string("a media picture cannot be read: ") + e.what());
+      }
+      if (picture.Empty())
+        continue;
+      picture.SetPixelFormat(TPixelFormat::pf24bit);
+      f.Stored.Bitmap = picture.SaveToBitmapFile();
+      ++kept;
+    }
+  return kept;
+}
 
 // Reads the built container back the way the runtime does, pictures and all, so that
 // a scene the runtime would refuse is never written.
@@ -57,6 +97,10 @@ int RunBuild(BuildOptions &o) {
     for (const auto &name : DroppedFields(*json, c.StreamVersion))
       std::fprintf(stderr, "warning: format %d cannot hold %s; dropped\n", c.StreamVersion,
                    name.c_str());
+
+  if (const int kept = KeepMediaAsBitmaps(*d.Scene, c.StreamVersion))
+    std::fprintf(stderr, "note: %d JPEG or GIF pictures stored as bitmaps in format %d\n", kept,
+                 c.StreamVersion);
 
   std::vector<uint8_t> record;
   try {

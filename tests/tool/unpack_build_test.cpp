@@ -157,6 +157,8 @@ std::unique_ptr<TKinetorama> FixtureScene(int32_t v, const fs::path &soundFile) 
   picture.Kind = fkPicture;
   picture.Picture->LoadFromBitmapFile(SolidBitmapFile(4, 3, 0xFF0000));
   picture.PictureStored = true;
+  picture.Width = 4;
+  picture.Height = 3;
   picture.FileName = "C:\\pics\\red.bmp";
   picture.Stored.AuthoringBitmap = Bytes{'B', 'M', 1, 2, 3};
   picture.Stored.UnusedByte = 5;
@@ -190,10 +192,13 @@ std::unique_ptr<TKinetorama> FixtureScene(int32_t v, const fs::path &soundFile) 
     struct Media {
       int32_t Format;
       Bytes Data;
+      int32_t Size;
     };
-    for (const auto &[format, data] : {Media{mfJpeg, SolidJpeg(4, 4, 10, 200, 30)},
-                                       Media{mfGif, TinyGif()}, Media{mfAvi, ClipRecord()}}) {
+    for (const auto &[format, data, size] :
+         {Media{mfJpeg, SolidJpeg(4, 4, 10, 200, 30), 4}, Media{mfGif, TinyGif(), 2},
+          Media{mfAvi, ClipRecord(), 0}}) {
       TFrame &f = star.AddFrame();
+      f.Width = f.Height = size;
       f.Kind = fkPicture;
       f.HasMedia = true;
       f.MediaFormat = format;
@@ -357,6 +362,19 @@ TEST_F(UnpackedScene, OlderFormatsDropWhatTheyCannotHoldWithAWarning) {
   EXPECT_EQ(info["Scene"]["SceneName"], "Night");
   EXPECT_EQ(info["Scene"]["LoopLimit"], -1);
 
+  // Every other format takes the description and reads back.
+  for (int v : {1, 2, 8, 9, 12, 13, 14, 15}) {
+    ASSERT_EQ(Build(description, "--format-version " + std::to_string(v)).ExitCode, 0) << v;
+    const auto back = RunTool("info " + (work / "out.kin").string() + " --container --json");
+    ASSERT_EQ(back.ExitCode, 0) << v << back.Err;
+    const auto frames = nlohmann::json::parse(back.Out)["Scene"]["Sprites"][0]["Frames"];
+    ASSERT_EQ(frames.size(), 7u) << "media frames stay, without their media";
+    EXPECT_EQ(frames[4]["HasMedia"], v > 14) << v;
+    // A JPEG or GIF picture survives as a bitmap where media blocks are missing.
+    EXPECT_EQ(frames[4]["Width"], 4) << v;
+    EXPECT_EQ(frames[5]["Width"], 2) << v;
+    EXPECT_EQ(frames[0]["Width"], 4) << "the bitmap comes along in every format";
+  }
   EXPECT_EQ(Build(description, "--format-version 6 --compress").ExitCode, 2);
   EXPECT_EQ(Build(description, "--format-version 17").ExitCode, 2);
 }
@@ -412,6 +430,16 @@ TEST_F(UnpackedScene, HostileOrMistypedDescriptionsAreRefused) {
   fs::remove(work / "out.kin");
   EXPECT_EQ(Build(description).ExitCode, 1);
   EXPECT_FALSE(fs::exists(work / "out.kin"));
+}
+
+TEST_F(UnpackedScene, InfoShowsStoredSoundNamesAndSizes) {
+  const auto r = RunTool("info " + saver.string() + " --json");
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const auto audio = nlohmann::json::parse(r.Out)["Scene"]["AudioFiles"];
+  ASSERT_EQ(audio.size(), 4u);
+  EXPECT_EQ(audio[0]["FileName"], "C:\\snd\\bell.wav");
+  EXPECT_EQ(audio[0]["DataSize"], 8);
+  EXPECT_EQ(audio[2]["DataSize"], 0);
 }
 
 TEST_F(UnpackedScene, MissingFieldsKeepTheirDefaults) {
