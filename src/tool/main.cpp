@@ -1,5 +1,7 @@
+#include "host/temp_files.h"
 #include "platform/linux/ffmpeg_avi_source.h"
 #include "platform/linux/linux_saver_main.h"
+#include "platform/linux/posix_temp_folder.h"
 #include "platform/linux/text_rasterizer_install.h"
 #include "scenefile/container.h"
 #include "tool/cmd_build.h"
@@ -28,6 +30,11 @@ int Run(int argc, char **argv) {
   CLI::App app{"vistrelle: plays, inspects and builds Vistrelle saver files"};
   app.require_subcommand(1);
   int exitCode = kExitOk;
+  try {
+    SetTempFolder(OpenPosixTempFolder()); // clips play from files in our private folder
+  } catch (const std::exception &) {
+    // without one, clips show nothing, as in the saver
+  }
   RegisterFfmpegAviSource();       // scenes with clips load as they do in the saver
   InstallFreeTypeTextRasterizer(); // and text frames render with the installed fonts
   AddCheckCommand(app, exitCode);

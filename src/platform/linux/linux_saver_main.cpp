@@ -1,4 +1,5 @@
 #include "platform/linux/linux_saver_main.h"
+#include "platform/linux/text_rasterizer_install.h"
 
 #include "base/stream.h"
 #include "host/dispatch.h"
@@ -125,6 +126,7 @@ int RunLinuxSaver(const std::string &programPath, std::vector<std::string> argum
     std::fprintf(stderr, "vistrelle: no folder for temporary files: %s\n", e.what());
   }
   RegisterFfmpegAviSource();
+  InstallFreeTypeTextRasterizer();
 
   const std::filesystem::path settingsFile = TIniSettingsStore::DefaultPath();
   std::unique_ptr<ISettingsStore> settings;
