@@ -1,4 +1,5 @@
 #include "tool/cmd_build.h"
+#include "tool/rendered_sizes.h"
 
 #include "base/random.h"
 #include "base/stream.h"
@@ -101,6 +102,9 @@ int RunBuild(BuildOptions &o) {
   if (const int kept = KeepMediaAsBitmaps(*d.Scene, c.StreamVersion))
     std::fprintf(stderr, "note: %d JPEG or GIF pictures stored as bitmaps in format %d\n", kept,
                  c.StreamVersion);
+
+  if (const int sized = FillRenderedSizes(*d.Scene, c.StreamVersion))
+    std::fprintf(stderr, "note: %d text or line frames took the size they render at\n", sized);
 
   std::vector<uint8_t> record;
   try {
