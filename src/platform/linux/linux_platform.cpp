@@ -164,6 +164,10 @@ std::unique_ptr<IHostScene> TLinuxHostPlatform::CreateScene() {
         MessageBox({text, "Error", TMessageBoxButtons::mbOk, true});
       },
       [this](THostWindow window) { return OutputOf(window); }, this, lastScene_);
+  // A new scene is as large as the screen it plays on (the preview sets its own size).
+  const TRect screen = ScreenRect();
+  if (!screen.IsEmpty())
+    scene->SetScreenSize(screen.Width(), screen.Height());
   // Sound through SDL_mixer; the output opens with the first sound, so silent scenes
   // never touch the sound system.
   scene->Scene().Sounds = std::make_unique<TSceneSoundPlayer>(std::make_unique<TSdlMixerDevice>());
