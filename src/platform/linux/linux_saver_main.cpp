@@ -118,7 +118,7 @@ TForeignWindowChoice TakeForeignWindow(std::vector<std::string> &arguments) {
 }
 
 int RunLinuxSaver(const std::string &programPath, std::vector<std::string> arguments,
-                  const TLinuxPlayTarget &target) {
+                  const TLinuxPlayTarget &target, std::optional<TRunMode> forcedMode) {
   try {
     SetTempFolder(OpenPosixTempFolder());
   } catch (const std::exception &e) {
@@ -137,7 +137,7 @@ int RunLinuxSaver(const std::string &programPath, std::vector<std::string> argum
   TNoPasswordService passwords;
   TXdgAddressOpener opener;
   // The configuration dialog needs the mode: in "PR" its OK saves nothing.
-  const int runMode = static_cast<int>(ChooseRunMode(programPath, arguments));
+  const int runMode = static_cast<int>(forcedMode.value_or(ChooseRunMode(programPath, arguments)));
   TLinuxDialogs dialogs;
   dialogs.ConfigDialog = [&opener, runMode](THostSceneAdapter &scene,
                                             const std::function<bool()> &saveSettings) {
@@ -153,7 +153,7 @@ int RunLinuxSaver(const std::string &programPath, std::vector<std::string> argum
       ShowGtkAboutDialog(scene.Scene(), opener);
   };
   TLinuxHostPlatform platform(target, *settings, passwords, std::move(dialogs));
-  return RunProgram(platform, programPath, std::move(arguments));
+  return RunProgram(platform, programPath, std::move(arguments), forcedMode);
 }
 
 std::optional<int> RunAsSaverIfAsked(int argc, char **argv) {
