@@ -7,6 +7,7 @@
 #undef Status
 
 #include <filesystem>
+#include <fstream>
 
 namespace vis::test {
 namespace {
@@ -68,6 +69,32 @@ TEST_F(PlayModesXvfb, ShowClosesAfterTheLoopsUnlessWithoutSettings) {
   EXPECT_EQ(x_->PixelAt(160, 120), kRed); // the last picture stays
   EXPECT_EQ(RunToEnd({"xdotool", "key", "a"}, {x_->Env()}), 0);
   EXPECT_EQ(kept.WaitExit(5000), 0);
+}
+
+// A saver file whose checksum does not match asks whether to go on; Return answers the
+// default, No, and the program ends without playing.
+TEST_F(PlayModesXvfb, CorruptionQuestionDefaultsToNo) {
+  {
+    std::fstream file(saver_, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(-1, std::ios::end); // the stored checksum's last byte
+    file.put('\x5A');
+  }
+  const std::vector<std::string> answers[] = {{"key", "Return"}, {"key", "shift+Tab", "Return"}};
+  for (const std::vector<std::string> &keys : answers) {
+    const bool yes = keys.size() == 3;
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    TChildProcess play({VISTRELLE_BIN, "play", saver_, "--no-settings"}, Env());
+    std::vector<std::string> argv{"xdotool", "search",  "--sync",      "--onlyvisible",
+                                  "--name",  "^Error$", "windowfocus", "--sync"};
+    argv.insert(argv.end(), keys.begin(), keys.end());
+    ASSERT_EQ(RunToEnd(argv, {x_->Env()}), 0) << "no box named Error";
+    if (yes) {
+      EXPECT_TRUE(x_->WaitForColour(160, 120, kRed)) << "Yes did not play the show";
+      EXPECT_EQ(RunToEnd({"xdotool", "key", "a"}, {x_->Env()}), 0);
+    }
+    EXPECT_EQ(play.WaitExit(5000), 0);
+    EXPECT_NE(x_->PixelAt(160, 120), kRed);
+  }
 }
 
 } // namespace
