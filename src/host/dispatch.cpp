@@ -94,12 +94,12 @@ void RunFullScreen(THostState &state, IHostPlatform &platform) {
 
 } // namespace
 
-void DispatchMode(THostState &state, IHostPlatform &platform) {
+void DispatchMode(THostState &state, IHostPlatform &platform, std::optional<TRunMode> forcedMode) {
   const TDisplayFormat display = platform.DisplayFormat();
   if (IsPaletteDisplay(display.BitsPerPixel, display.Planes))
     state.PaletteMode = true;
   state.ToolhelpAvailable = platform.ToolhelpAvailable();
-  state.RunMode = ChooseRunMode(state.ProgramPath, state.Arguments);
+  state.RunMode = forcedMode.value_or(ChooseRunMode(state.ProgramPath, state.Arguments));
   platform.SweepTempFiles(TempFileMarker());
 
   switch (state.RunMode) {
@@ -141,7 +141,7 @@ bool RunIntegrityCheck(const THostState &state, IHostPlatform &platform) {
 }
 
 int32_t RunProgram(IHostPlatform &platform, std::string programPath,
-                   std::vector<std::string> arguments) {
+                   std::vector<std::string> arguments, std::optional<TRunMode> forcedMode) {
   StartTempFileMarker();
   THostState state;
   state.ProgramPath = std::move(programPath);
@@ -149,7 +149,7 @@ int32_t RunProgram(IHostPlatform &platform, std::string programPath,
   try {
     if (!RunIntegrityCheck(state, platform))
       return 0;
-    DispatchMode(state, platform);
+    DispatchMode(state, platform, forcedMode);
   } catch (const TEndProgram &end) {
     return end.ExitCode;
   }

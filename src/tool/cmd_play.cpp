@@ -18,6 +18,7 @@ struct PlayOptions {
   std::string WindowId;
   bool Root = false;
   bool Saver = false;
+  bool NoSettings = false;
   std::string Size;
 };
 
@@ -54,7 +55,7 @@ int RunPlay(const PlayOptions &o) {
     throw SceneError(file + " carries no scene behind a trailer");
 
   TLinuxPlayTarget target;
-  std::vector<std::string> arguments;
+  std::vector<std::string> arguments; // the mode is forced; no switch is needed
   std::optional<unsigned long> foreign;
   if (!o.WindowId.empty()) {
     foreign = ParseWindowId(o.WindowId);
@@ -64,26 +65,30 @@ int RunPlay(const PlayOptions &o) {
     foreign = RootWindowId();
     if (!foreign)
       throw UsageError("--root: there is no X display");
-  } else if (!o.FullScreen && !o.Window) {
+  } else if (!o.FullScreen && !o.Window && !o.NoSettings) {
     if (const char *env = std::getenv("XSCREENSAVER_WINDOW"))
       if (!(foreign = ParseWindowId(env)))
         throw UsageError(std::string("XSCREENSAVER_WINDOW is not a window id: ") + env);
   }
+  std::optional<TRunMode> mode;
   if (foreign) {
     // Inside XScreenSaver's window (or the root): the screen saver, with its settings
     // and sound.
     target.Kind = TLinuxPlayTarget::TKind::tkForeignWindow;
     target.ForeignWindow = *foreign;
-    arguments = {"/s"};
+    mode = TRunMode::rmSaver;
   } else {
     target.Kind =
         o.Window ? TLinuxPlayTarget::TKind::tkWindow : TLinuxPlayTarget::TKind::tkFullScreen;
     if (!o.Size.empty())
       ParseSize(o.Size, target);
-    // To look at: the show that any key or click ends; --saver for the screen saver.
-    arguments = {o.Saver ? "/s" : "SP"};
+    // A saver file's extension would select configuration; playing it is what was
+    // asked for: the show of a directly started saver unless another role is named.
+    mode = o.Saver        ? TRunMode::rmSaver
+           : o.NoSettings ? TRunMode::rmShowNoSettings
+                          : TRunMode::rmStandalone;
   }
-  return RunLinuxSaver(file, std::move(arguments), target);
+  return RunLinuxSaver(file, std::move(arguments), target, mode);
 }
 
 } // namespace
@@ -91,6 +96,16 @@ int RunPlay(const PlayOptions &o) {
 void AddPlayCommand(CLI::App &app, int &exitCode) {
   auto opts = std::make_shared<PlayOptions>();
   CLI::App *cmd = app.add_subcommand("play", "Play a saver file on this display");
+  cmd->footer("Roles (full screen or --window):\n"
+              "  default        the show of a directly started saver (mode 0): a key or a mouse\n"
+              "                 button ends it, mouse movement does not; no saved settings; it\n"
+              "                 closes by itself after the scene's loops and then shows the About\n"
+              "                 dialog when the scene asks for that\n"
+              "  --no-settings  the same show (mode SP) that never closes by itself and shows no\n"
+              "                 About dialog\n"
+              "  --saver        the screen saver (mode /s)\n"
+              "With --window-id, --root or $XSCREENSAVER_WINDOW it plays as the screen saver\n"
+              "inside that window, as XScreenSaver runs its hacks, and ends on SIGTERM.");
   cmd->add_option("FILE", opts->File, "The saver file (default: the bundled demo)");
   auto *full = cmd->add_flag("--fullscreen", opts->FullScreen,
                              "Over the whole desktop (the default); a key or click ends it");
@@ -101,8 +116,15 @@ void AddPlayCommand(CLI::App &app, int &exitCode) {
   full->excludes(window)->excludes(id)->excludes(root);
   window->excludes(id)->excludes(root);
   id->excludes(root);
-  cmd->add_flag("--saver", opts->Saver,
-                "Run as the screen saver (saved settings, mouse tolerance) instead of the show");
+  auto *saver =
+      cmd->add_flag("--saver", opts->Saver,
+                    "Play as the screen saver (mode /s): saved settings, a little mouse movement "
+                    "tolerated, saves the settings afterwards");
+  auto *noSettings = cmd->add_flag(
+      "--no-settings", opts->NoSettings,
+      "Play the show without settings (mode SP): never closes by itself, no About dialog");
+  saver->excludes(noSettings);
+  noSettings->excludes(id)->excludes(root);
   cmd->add_option("--size", opts->Size, "Window size WxH for --window (default 800x600)");
   cmd->callback([opts, &exitCode] { exitCode = RunPlay(*opts); });
 }

@@ -1,16 +1,19 @@
 #include "platform/linux/gtk_dialogs.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "base/rounding.h"
 #include "engine/kinetorama.h"
 #include "host/about_dialog.h"
 #include "host/dialog_layout.h"
 #include "platform/linux/dialog_geometry.h"
+#include "platform/linux/message_box_spec.h"
 #include "platform/linux/pango_font_metrics.h"
 
 namespace vis {
@@ -470,6 +473,52 @@ void ShowGtkAboutDialog(const TKinetorama &scene, IAddressOpener &opener) {
   if (!GtkDialogsAvailable())
     return;
   RunAboutDialog(scene, opener, nullptr);
+}
+
+std::optional<TMessageBoxAnswer> ShowGtkMessageBox(const TMessageBox &box, unsigned long owner) {
+  if (!GtkDialogsAvailable())
+    return std::nullopt;
+  const TMessageBoxSpec spec = MessageBoxSpecOf(box);
+  GtkWidget *dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL,
+                                             spec.ErrorIcon ? GTK_MESSAGE_ERROR : GTK_MESSAGE_INFO,
+                                             GTK_BUTTONS_NONE, "%s", spec.Text.c_str());
+  GtkWindow *window = GTK_WINDOW(dialog);
+  gtk_window_set_title(window, spec.Title.c_str());
+  gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  // The saver's full-screen window stays on top; the box must not hide behind it.
+  gtk_window_set_keep_above(window, TRUE);
+  if (spec.ErrorIcon) {
+    // GTK 3 message dialogs show no icon of their own; the box's row takes one first.
+    GtkWidget *row =
+        gtk_widget_get_parent(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog)));
+    if (GTK_IS_BOX(row)) {
+      GtkWidget *icon = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
+      gtk_widget_set_valign(icon, GTK_ALIGN_START);
+      gtk_box_pack_start(GTK_BOX(row), icon, FALSE, FALSE, 0);
+      gtk_box_reorder_child(GTK_BOX(row), icon, 0);
+      gtk_widget_show(icon);
+    }
+  }
+  std::vector<GtkWidget *> buttons;
+  for (size_t i = 0; i < spec.Buttons.size(); ++i)
+    buttons.push_back(gtk_dialog_add_button(
+        GTK_DIALOG(dialog), ("_" + spec.Buttons[i].Label).c_str(), static_cast<gint>(i)));
+  gtk_dialog_set_default_response(GTK_DIALOG(dialog), spec.DefaultButton);
+  // Return presses the focused button: the default one has the focus from the start.
+  gtk_widget_grab_focus(buttons[static_cast<size_t>(spec.DefaultButton)]);
+  GdkDisplay *display = gdk_display_get_default();
+  if (owner != 0 && GDK_IS_X11_DISPLAY(display)) {
+    gtk_widget_realize(dialog);
+    if (GdkWindow *parent = gdk_x11_window_foreign_new_for_display(display, owner)) {
+      gdk_window_set_transient_for(gtk_widget_get_window(dialog), parent);
+      g_object_unref(parent);
+    }
+  }
+  const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+  gtk_widget_destroy(dialog);
+  while (gtk_events_pending())
+    gtk_main_iteration(); // the box leaves the screen before the program goes on
+  return AnswerOfButton(spec, response);
 }
 
 } // namespace vis

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "host/config_dialog.h"
+#include "host/host_port.h"
 #include "host/open_address.h"
 
 namespace vis {
@@ -20,5 +22,9 @@ void ShowGtkConfigDialog(TKinetorama &scene, TConfigSettings &settings, int runM
 
 // The scene's About dialog, modal over any other dialog of ours; returns when it has closed.
 void ShowGtkAboutDialog(const TKinetorama &scene, IAddressOpener &opener);
+
+// A host message box as a GTK message dialog, modal, above the X window owner when one
+// is given (0: none). None when GTK cannot open the display.
+std::optional<TMessageBoxAnswer> ShowGtkMessageBox(const TMessageBox &box, unsigned long owner);
 
 } // namespace vis

@@ -4,6 +4,7 @@
 #include "host/temp_files.h"
 #include "motion/scene_sound_player.h"
 #include "platform/linux/linux_saver_window.h"
+#include "platform/linux/message_box_spec.h"
 #include "platform/linux/sdl_mixer_device.h"
 #include "platform/linux/sdl_saver_surface.h"
 #include "platform/linux/x11_desktop_capture.h"
@@ -12,6 +13,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <vector>
 
 namespace vis {
 
@@ -68,38 +70,31 @@ constexpr int kLoopWaitMs = 100; // the longest wait before looking at the end s
 } // namespace
 
 TMessageBoxAnswer ShowSdlMessageBox(const TMessageBox &box, SDL_Window *parent) {
-  const std::string text = AnsiToUtf8(box.Text);
-  const std::string caption = AnsiToUtf8(box.Caption);
-  const bool yesNo = box.Buttons == TMessageBoxButtons::mbYesNoDefaultNo;
-  SDL_MessageBoxButtonData buttons[2];
-  int count = 0;
-  if (yesNo) {
-    buttons[0] = {0, 1, "Yes"};
-    buttons[1] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-                  0, "No"};
-    count = 2;
-  } else {
-    buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-                  0, "OK"};
-    count = 1;
+  const TMessageBoxSpec spec = MessageBoxSpecOf(box);
+  std::vector<SDL_MessageBoxButtonData> buttons;
+  for (size_t i = 0; i < spec.Buttons.size(); ++i) {
+    const bool isDefault = static_cast<int>(i) == spec.DefaultButton;
+    const bool isEscape = spec.Buttons[i].Answer == spec.CloseAnswer;
+    buttons.push_back(
+        {static_cast<Uint32>((isDefault ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0) |
+                             (isEscape ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0)),
+         static_cast<int>(i), spec.Buttons[i].Label.c_str()});
   }
   const SDL_MessageBoxData data{
-      static_cast<Uint32>(box.ErrorIcon ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION),
+      static_cast<Uint32>(spec.ErrorIcon ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION),
       parent,
-      caption.c_str(),
-      text.c_str(),
-      count,
-      buttons,
+      spec.Title.c_str(),
+      spec.Text.c_str(),
+      static_cast<int>(buttons.size()),
+      buttons.data(),
       nullptr};
-  int pressed = 0;
+  int pressed = -1;
   if (SDL_ShowMessageBox(&data, &pressed) != 0) {
     // No display to show it on: the text still reaches the user.
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    return yesNo ? TMessageBoxAnswer::maNo : TMessageBoxAnswer::maOk;
+    std::fprintf(stderr, "%s: %s\n", spec.Title.c_str(), spec.Text.c_str());
+    return spec.CloseAnswer;
   }
-  if (!yesNo)
-    return TMessageBoxAnswer::maOk;
-  return pressed == 1 ? TMessageBoxAnswer::maYes : TMessageBoxAnswer::maNo;
+  return AnswerOfButton(spec, pressed);
 }
 
 TLinuxHostPlatform::TLinuxHostPlatform(TLinuxPlayTarget target, ISettingsStore &settings,

@@ -14,6 +14,8 @@
 #include "platform/linux/xdg_address_opener.h"
 #include "scenefile/version_tags.h"
 
+#include <SDL_syswm.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,17 @@ namespace {
 uint32_t LittleEndian32(const uint8_t *b) {
   return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
          static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+}
+
+// The X window behind an SDL window, 0 when there is none.
+unsigned long X11WindowOf(SDL_Window *window) {
+  if (!window)
+    return 0;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+    return static_cast<unsigned long>(info.info.x11.window);
+  return 0;
 }
 
 bool IsOneOf(const std::string &arg, std::initializer_list<const char *> names) {
@@ -118,7 +131,7 @@ TForeignWindowChoice TakeForeignWindow(std::vector<std::string> &arguments) {
 }
 
 int RunLinuxSaver(const std::string &programPath, std::vector<std::string> arguments,
-                  const TLinuxPlayTarget &target) {
+                  const TLinuxPlayTarget &target, std::optional<TRunMode> forcedMode) {
   try {
     SetTempFolder(OpenPosixTempFolder());
   } catch (const std::exception &e) {
@@ -137,8 +150,14 @@ int RunLinuxSaver(const std::string &programPath, std::vector<std::string> argum
   TNoPasswordService passwords;
   TXdgAddressOpener opener;
   // The configuration dialog needs the mode: in "PR" its OK saves nothing.
-  const int runMode = static_cast<int>(ChooseRunMode(programPath, arguments));
+  const int runMode = static_cast<int>(forcedMode.value_or(ChooseRunMode(programPath, arguments)));
   TLinuxDialogs dialogs;
+  dialogs.MessageBox = [](const TMessageBox &box, SDL_Window *parent) {
+    // GTK's boxes, as the other dialogs; SDL's where GTK cannot open the display.
+    if (const std::optional<TMessageBoxAnswer> answer = ShowGtkMessageBox(box, X11WindowOf(parent)))
+      return *answer;
+    return ShowSdlMessageBox(box, parent);
+  };
   dialogs.ConfigDialog = [&opener, runMode](THostSceneAdapter &scene,
                                             const std::function<bool()> &saveSettings) {
     if (!GtkDialogsAvailable()) {
@@ -153,7 +172,7 @@ int RunLinuxSaver(const std::string &programPath, std::vector<std::string> argum
       ShowGtkAboutDialog(scene.Scene(), opener);
   };
   TLinuxHostPlatform platform(target, *settings, passwords, std::move(dialogs));
-  return RunProgram(platform, programPath, std::move(arguments));
+  return RunProgram(platform, programPath, std::move(arguments), forcedMode);
 }
 
 std::optional<int> RunAsSaverIfAsked(int argc, char **argv) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "host/run_mode.h"
 #include "platform/linux/linux_platform.h"
 
 #include <optional>
@@ -33,8 +34,10 @@ std::optional<unsigned long> RootWindowId();
 
 // Everything the saver needs from this machine set up (temporary folder, clip reader,
 // text), then the program entry over the Linux platform. Returns the exit code.
+// forcedMode, when given, is the run mode in place of the one the arguments choose.
 int RunLinuxSaver(const std::string &programPath, std::vector<std::string> arguments,
-                  const TLinuxPlayTarget &target);
+                  const TLinuxPlayTarget &target,
+                  std::optional<TRunMode> forcedMode = std::nullopt);
 
 // The program entry of main: runs the saver and returns its exit code when this
 // program carries a scene or is started with a classic switch; none otherwise (the
