@@ -7,14 +7,13 @@
 #include "images/picture.h"
 #include "platform/linux/posix_temp_folder.h"
 #include "scenefile/stream_version.h"
+#include "support/jpeg_encode.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace vis::testing {
 
@@ -78,31 +77,8 @@ inline Bytes SolidBitmapFile(int32_t w, int32_t h, uint32_t rgb) {
 
 // A baseline JPEG file of one colour.
 inline Bytes SolidJpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr err;
-  cinfo.err = jpeg_std_error(&err);
-  jpeg_create_compress(&cinfo);
-  unsigned char *buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = w;
-  cinfo.image_height = h;
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<JSAMPLE> row;
-  for (int x = 0; x < w; ++x)
-    row.insert(row.end(), {r, g, b});
-  while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&cinfo, &p, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  Bytes out(buffer, buffer + size);
-  std::free(buffer);
-  return out;
+  const uint32_t rgb = uint32_t{r} << 16 | uint32_t{g} << 8 | b;
+  return test::EncodeJpeg(w, h, [rgb](int, int) { return rgb; });
 }
 
 } // namespace vis::testing
