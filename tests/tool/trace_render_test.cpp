@@ -7,6 +7,7 @@
 #include "scenefile/container_writer.h"
 #include "scenefile/saver_file.h"
 #include "scenefile/scene_writer.h"
+#include "support/scene_build.h"
 #include "tool_runner.h"
 
 #include <gtest/gtest.h>
@@ -25,20 +26,11 @@ using test::WriteFixture;
 constexpr TColor kRed{0x0000FF}, kBlue{0xFF0000}, kWhite{0xFFFFFF};
 
 TSprite &AddPictureSprite(TKinetorama &scene, TColor c, int32_t w, int32_t h) {
-  scene.Sprites.push_back(scene.CreateSprite());
-  TSprite &s = *scene.Sprites.back();
-  TFrame &f = s.AddFrame();
-  f.Kind = fkPicture;
-  f.Width = w;
-  f.Height = h;
+  TSprite &s = test::AppendSprite(scene);
+  TFrame &f = test::AddSolidFrame(s, w, h, ToPixel(c));
   f.Duration = 1000;
-  f.TransparentX = f.TransparentY = -1;
   f.PictureStored = true;
-  f.Picture->SetSize(w, h);
   f.Picture->SetPixelFormat(TPixelFormat::pf24bit);
-  for (uint32_t &p : f.Picture->Pixels())
-    p = ToPixel(c);
-  s.Moving().PixelCoords = true;
   return s;
 }
 
