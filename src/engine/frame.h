@@ -3,6 +3,7 @@
 #include "base/colour.h"
 #include "base/rect.h"
 #include "base/stream.h"
+#include "engine/text_render.h"
 #include "images/avi_image.h"
 #include "images/gif_file.h"
 #include "images/min_gdi_bitmap.h"
@@ -43,7 +44,7 @@ using TFrameMedia =
 
 // One picture of a sprite: a stored bitmap or media block, or a text or shape the
 // frame renders itself.
-class TFrame {
+class TFrame : public TTextParams {
 public:
   TFrame();
   virtual ~TFrame();
@@ -76,21 +77,7 @@ public:
   int32_t Kind = 0; // TFrameKind
   bool HasMedia = false;
   int32_t MediaFormat = 0; // TMediaFormat
-  AnsiString Text;
-  uint8_t FontCharset = 0;
-  TColor FontColor{0};
-  int32_t FontHeight = 0;
-  AnsiString FontName;
-  uint8_t FontPitch = 0;
-  uint8_t FontStyle = 0; // bit 0 bold, 1 italic, 2 underline, 3 strike-out
-  TColor TextBackColor{0xFFFFFF};
-  int32_t TextEffect = 0; // 1 plain, 2 shadow, 3 extruded
-  int32_t ShadowDistance = 0;
-  int32_t ShadowPosition = 0;
-  TColor ShadowColor{0};
-  int32_t ExtrudeDepth = 0;
-  int32_t ExtrudeAngle = 0;
-  TColor ExtrudeColor{0};
+  // The text fields are the base's, as the text renderer takes them.
   bool UseKeyColor = false;
   TColor KeyColor{0};
   int32_t ShapeGradientStyle = 0;

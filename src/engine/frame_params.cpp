@@ -5,26 +5,6 @@
 
 namespace vis {
 
-TTextParams TextParamsOf(const TFrame &f) {
-  TTextParams p;
-  p.Text = f.Text;
-  p.FontCharset = f.FontCharset;
-  p.FontColor = f.FontColor;
-  p.FontHeight = f.FontHeight;
-  p.FontName = f.FontName;
-  p.FontPitch = f.FontPitch;
-  p.FontStyle = f.FontStyle;
-  p.TextBackColor = f.TextBackColor;
-  p.TextEffect = f.TextEffect;
-  p.ShadowDistance = f.ShadowDistance;
-  p.ShadowPosition = f.ShadowPosition;
-  p.ShadowColor = f.ShadowColor;
-  p.ExtrudeDepth = f.ExtrudeDepth;
-  p.ExtrudeAngle = f.ExtrudeAngle;
-  p.ExtrudeColor = f.ExtrudeColor;
-  return p;
-}
-
 TShapeFrameParams ShapeParamsOf(const TFrame &f) {
   TShapeFrameParams p;
   p.Kind = f.Kind;
@@ -55,7 +35,7 @@ void RenderTextPicture(TFrame &frame) {
   TMinGDIBitmap &picture = *frame.Picture;
   picture.Restore();
   if (TTextRasterizer *rasterizer = TextRasterizer())
-    RenderText(picture, TextParamsOf(frame), *rasterizer);
+    RenderText(picture, frame, *rasterizer);
   else
     picture.SetSize(0, 0);
 }

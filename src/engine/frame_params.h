@@ -6,8 +6,8 @@ namespace vis {
 
 class TFrame;
 
-// The parameter sets that the text and shape renderers take, read from a frame.
-TTextParams TextParamsOf(const TFrame &frame);
+// The parameter set that the shape renderer takes, read from a frame (the frame is the text
+// renderer's parameter set itself).
 TShapeFrameParams ShapeParamsOf(const TFrame &frame);
 
 // Renders a text frame's Picture with the installed rasteriser; without one the
