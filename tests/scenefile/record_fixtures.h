@@ -5,6 +5,8 @@
 #include "host/free_resources.h"
 #include "host/temp_files.h"
 #include "images/picture.h"
+#include "motion/moving.h"
+#include "motion/moving_step.h"
 #include "platform/linux/posix_temp_folder.h"
 #include "scenefile/stream_version.h"
 #include "support/jpeg_encode.h"
@@ -63,6 +65,45 @@ inline void ReadScene(TKinetorama &scene, const Bytes &bytes, int32_t v) {
   VersionScope version(v);
   TSpanStream stream(bytes);
   scene.LoadFromStream(stream);
+}
+
+// A step of the given kind with every stored field away from its default.
+inline TMovingStep &AddFullStep(TMoving &m, int32_t kind, double startX) {
+  TMovingStep &s = m.AddStepItem();
+  s.Kind = kind;
+  s.AreaLeft = 5;
+  s.AreaTop = 6.5;
+  s.AreaRight = 70;
+  s.AreaBottom = 80.25;
+  s.StartX = startX;
+  s.StartY = 12;
+  s.Angle = 45;
+  s.SpeedStart = 2;
+  s.SpeedEnd = 3.5;
+  s.ScaleXStart = 0.5;
+  s.ScaleXEnd = 1.5;
+  s.ScaleYStart = 2;
+  s.ScaleYEnd = 2.5;
+  s.Duration = -1;
+  s.EffectCount = 7;
+  s.SpareReal = 42;
+  s.EffectAngle = 90;
+  s.HideSprite = true;
+  s.EffectDelay = 4;
+  s.PercentStart = 20;
+  s.PercentEnd = 30;
+  s.SpareFlag = 9;
+  s.ParamAStart = 11;
+  s.ParamAEnd = 12;
+  s.ParamDStart = 13;
+  s.ParamDEnd = 14;
+  s.ParamBStart = 15;
+  s.ParamCStart = 16;
+  s.ParamBEnd = 17;
+  s.ParamCEnd = 18;
+  s.ColorStart = TColor(0x010203);
+  s.ColorEnd = TColor(0x040506);
+  return s;
 }
 
 // A 24-bit bitmap file of one colour (0x00RRGGBB).

@@ -84,23 +84,6 @@ Bytes ClipRecord() {
   });
 }
 
-TMovingStep &AddStep(TMoving &m, int32_t kind) {
-  TMovingStep &s = m.AddStepItem();
-  s.Kind = kind;
-  s.AreaRight = 70.5;
-  s.StartX = 12.25;
-  s.Angle = 45;
-  s.SpeedEnd = 3.5;
-  s.ScaleXStart = 0.5;
-  s.ScaleYStart = 0.5;
-  s.Duration = -1;
-  s.EffectAngle = 90;
-  s.PercentStart = 20;
-  s.ParamCEnd = 18;
-  s.ColorEnd = TColor(0x040506);
-  return s;
-}
-
 // A scene with every kind of frame that format v can store, sounds, dialog texts and
 // non-zero unused fields (written through the kept blocks).
 std::unique_ptr<TKinetorama> FixtureScene(int32_t v, const fs::path &soundFile) {
@@ -206,8 +189,8 @@ std::unique_ptr<TKinetorama> FixtureScene(int32_t v, const fs::path &soundFile) 
       f.PictureStored = true;
     }
   }
-  AddStep(star.Moving(), skLine);
-  AddStep(star.Moving(), skPause).HideSprite = true;
+  AddFullStep(star.Moving(), skLine, 12.25);
+  AddFullStep(star.Moving(), skPause, 12.25);
   star.Moving().HotSpotX = 3;
   star.Moving().KeepAspect = true;
 
