@@ -3,6 +3,7 @@
 #include "base/colour.h"
 #include "base/rect.h"
 #include "base/stream.h"
+#include "engine/shape_frame_render.h"
 #include "engine/text_render.h"
 #include "images/avi_image.h"
 #include "images/gif_file.h"
@@ -44,7 +45,7 @@ using TFrameMedia =
 
 // One picture of a sprite: a stored bitmap or media block, or a text or shape the
 // frame renders itself.
-class TFrame : public TTextParams {
+class TFrame : public TTextParams, public TShapeFrameParams {
 public:
   TFrame();
   virtual ~TFrame();
@@ -73,24 +74,10 @@ public:
   int32_t Duration = 4;
   int32_t TransparentX = 0, TransparentY = 0; // key pixel; negative: none
   AnsiString FileName;
-  int32_t Width = 0, Height = 0;
-  int32_t Kind = 0; // TFrameKind
+  // Kind (TFrameKind), Width, Height, the text, shape, line and key fields are the
+  // bases', as the text and shape renderers take them.
   bool HasMedia = false;
   int32_t MediaFormat = 0; // TMediaFormat
-  // The text fields are the base's, as the text renderer takes them.
-  bool UseKeyColor = false;
-  TColor KeyColor{0};
-  int32_t ShapeGradientStyle = 0;
-  TColor ShapeFillColor2{0}, ShapeFillColor1{0};
-  TColor ShapeBackColor{0};
-  int32_t ShapeGradientAngle = 0;
-  int32_t ShapeBevelStyle = 0;
-  int32_t ShapeBevelWidth = 0;
-  TColor ShapeBevelLightColor{0}, ShapeBevelShadowColor{0};
-  int32_t ShapeBorderWidth = 0;
-  TColor ShapeBorderColor{0};
-  int32_t ShapeCornerRadius = 0;
-  TPoint LineStart, LineEnd;
   TParamGroup ParamGroup1, ParamGroup2;
   int32_t SpareValue = 0;
   uint8_t SpareFlag = 0;

@@ -6,10 +6,6 @@ namespace vis {
 
 class TFrame;
 
-// The parameter set that the shape renderer takes, read from a frame (the frame is the text
-// renderer's parameter set itself).
-TShapeFrameParams ShapeParamsOf(const TFrame &frame);
-
 // Renders a text frame's Picture with the installed rasteriser; without one the
 // picture is left empty (0 x 0).
 void RenderTextPicture(TFrame &frame);
