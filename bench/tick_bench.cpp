@@ -30,12 +30,7 @@ TSprite &AddSprite(TKinetorama &scene, int32_t w, int32_t h, uint32_t pixel, int
 }
 
 TMovingStep &AddStep(TSprite &s, int32_t kind) {
-  TMovingStep &st = s.Moving().AddStepItem();
-  st.Kind = kind;
-  st.AreaLeft = 0;
-  st.AreaTop = 0;
-  st.AreaRight = kW;
-  st.AreaBottom = kH;
+  TMovingStep &st = test::AddAreaStep(s.Moving(), kind, 0, 0, kW, kH);
   st.Duration = -1;
   return st;
 }

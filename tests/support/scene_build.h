@@ -5,6 +5,7 @@
 #include "engine/kinetorama.h"
 #include "engine/sprite.h"
 #include "motion/moving.h"
+#include "motion/moving_step.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -29,6 +30,18 @@ inline TFrame &AddSolidFrame(TSprite &s, int32_t w, int32_t h, uint32_t pixel) {
   f.Picture->SetSize(w, h);
   std::ranges::fill(f.Picture->Pixels(), pixel);
   return f;
+}
+
+// A step of the kind over the area (left, top)-(right, bottom), appended to the path.
+inline TMovingStep &AddAreaStep(TMoving &m, int32_t kind, double left, double top, double right,
+                                double bottom) {
+  TMovingStep &s = m.AddStepItem();
+  s.Kind = kind;
+  s.AreaLeft = left;
+  s.AreaTop = top;
+  s.AreaRight = right;
+  s.AreaBottom = bottom;
+  return s;
 }
 
 } // namespace vis::test
