@@ -2,6 +2,7 @@
 // also run through a baseline that repaints and copies the whole frame every tick,
 // with the same motion work, so the two can be compared in one binary.
 // Counters: px_per_tick = pixels composed and copied to the window per tick.
+#include "../tests/support/scene_build.h"
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
 #include "engine/sprite.h"
@@ -22,30 +23,14 @@ using namespace vis;
 constexpr int32_t kW = 1920, kH = 1080;
 
 TSprite &AddSprite(TKinetorama &scene, int32_t w, int32_t h, uint32_t pixel, int frames = 1) {
-  scene.Sprites.push_back(scene.CreateSprite());
-  TSprite &s = *scene.Sprites.back();
-  for (int i = 0; i < frames; ++i) {
-    TFrame &f = s.AddFrame();
-    f.Kind = fkPicture;
-    f.Width = w;
-    f.Height = h;
-    f.Duration = 1;
-    f.TransparentX = f.TransparentY = -1;
-    f.Picture->SetSize(w, h);
-    for (uint32_t &p : f.Picture->Pixels())
-      p = pixel ^ static_cast<uint32_t>(i * 0x404040);
-  }
-  s.Moving().PixelCoords = true;
+  TSprite &s = test::AppendSprite(scene);
+  for (int i = 0; i < frames; ++i)
+    test::AddSolidFrame(s, w, h, pixel ^ static_cast<uint32_t>(i * 0x404040)).Duration = 1;
   return s;
 }
 
 TMovingStep &AddStep(TSprite &s, int32_t kind) {
-  TMovingStep &st = s.Moving().AddStepItem();
-  st.Kind = kind;
-  st.AreaLeft = 0;
-  st.AreaTop = 0;
-  st.AreaRight = kW;
-  st.AreaBottom = kH;
+  TMovingStep &st = test::AddAreaStep(s.Moving(), kind, 0, 0, kW, kH);
   st.Duration = -1;
   return st;
 }

@@ -3,6 +3,8 @@
 #include "base/colour.h"
 #include "base/rect.h"
 #include "base/stream.h"
+#include "engine/shape_frame_render.h"
+#include "engine/text_render.h"
 #include "images/avi_image.h"
 #include "images/gif_file.h"
 #include "images/min_gdi_bitmap.h"
@@ -43,7 +45,7 @@ using TFrameMedia =
 
 // One picture of a sprite: a stored bitmap or media block, or a text or shape the
 // frame renders itself.
-class TFrame {
+class TFrame : public TTextParams, public TShapeFrameParams {
 public:
   TFrame();
   virtual ~TFrame();
@@ -72,38 +74,10 @@ public:
   int32_t Duration = 4;
   int32_t TransparentX = 0, TransparentY = 0; // key pixel; negative: none
   AnsiString FileName;
-  int32_t Width = 0, Height = 0;
-  int32_t Kind = 0; // TFrameKind
+  // Kind (TFrameKind), Width, Height, the text, shape, line and key fields are the
+  // bases', as the text and shape renderers take them.
   bool HasMedia = false;
   int32_t MediaFormat = 0; // TMediaFormat
-  AnsiString Text;
-  uint8_t FontCharset = 0;
-  TColor FontColor{0};
-  int32_t FontHeight = 0;
-  AnsiString FontName;
-  uint8_t FontPitch = 0;
-  uint8_t FontStyle = 0; // bit 0 bold, 1 italic, 2 underline, 3 strike-out
-  TColor TextBackColor{0xFFFFFF};
-  int32_t TextEffect = 0; // 1 plain, 2 shadow, 3 extruded
-  int32_t ShadowDistance = 0;
-  int32_t ShadowPosition = 0;
-  TColor ShadowColor{0};
-  int32_t ExtrudeDepth = 0;
-  int32_t ExtrudeAngle = 0;
-  TColor ExtrudeColor{0};
-  bool UseKeyColor = false;
-  TColor KeyColor{0};
-  int32_t ShapeGradientStyle = 0;
-  TColor ShapeFillColor2{0}, ShapeFillColor1{0};
-  TColor ShapeBackColor{0};
-  int32_t ShapeGradientAngle = 0;
-  int32_t ShapeBevelStyle = 0;
-  int32_t ShapeBevelWidth = 0;
-  TColor ShapeBevelLightColor{0}, ShapeBevelShadowColor{0};
-  int32_t ShapeBorderWidth = 0;
-  TColor ShapeBorderColor{0};
-  int32_t ShapeCornerRadius = 0;
-  TPoint LineStart, LineEnd;
   TParamGroup ParamGroup1, ParamGroup2;
   int32_t SpareValue = 0;
   uint8_t SpareFlag = 0;

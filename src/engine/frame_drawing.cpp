@@ -99,7 +99,7 @@ void TFrame::RenderShape() {
   if (!Picture)
     Picture = std::make_unique<TMinGDIBitmap>();
   TKeyPixel key{TransparentX, TransparentY, HasTransparentColor};
-  vis::RenderShape(ShapeParamsOf(*this), *Picture, *Image, PaletteMode(), key);
+  vis::RenderShape(*this, *Picture, *Image, PaletteMode(), key);
   TransparentX = key.TransparentX;
   TransparentY = key.TransparentY;
   HasTransparentColor = key.HasTransparentColor;

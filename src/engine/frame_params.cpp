@@ -5,57 +5,13 @@
 
 namespace vis {
 
-TTextParams TextParamsOf(const TFrame &f) {
-  TTextParams p;
-  p.Text = f.Text;
-  p.FontCharset = f.FontCharset;
-  p.FontColor = f.FontColor;
-  p.FontHeight = f.FontHeight;
-  p.FontName = f.FontName;
-  p.FontPitch = f.FontPitch;
-  p.FontStyle = f.FontStyle;
-  p.TextBackColor = f.TextBackColor;
-  p.TextEffect = f.TextEffect;
-  p.ShadowDistance = f.ShadowDistance;
-  p.ShadowPosition = f.ShadowPosition;
-  p.ShadowColor = f.ShadowColor;
-  p.ExtrudeDepth = f.ExtrudeDepth;
-  p.ExtrudeAngle = f.ExtrudeAngle;
-  p.ExtrudeColor = f.ExtrudeColor;
-  return p;
-}
-
-TShapeFrameParams ShapeParamsOf(const TFrame &f) {
-  TShapeFrameParams p;
-  p.Kind = f.Kind;
-  p.Width = f.Width;
-  p.Height = f.Height;
-  p.ShapeGradientStyle = f.ShapeGradientStyle;
-  p.ShapeFillColor2 = f.ShapeFillColor2;
-  p.ShapeFillColor1 = f.ShapeFillColor1;
-  p.ShapeBackColor = f.ShapeBackColor;
-  p.ShapeGradientAngle = f.ShapeGradientAngle;
-  p.ShapeBevelStyle = f.ShapeBevelStyle;
-  p.ShapeBevelWidth = f.ShapeBevelWidth;
-  p.ShapeBevelLightColor = f.ShapeBevelLightColor;
-  p.ShapeBevelShadowColor = f.ShapeBevelShadowColor;
-  p.ShapeBorderWidth = f.ShapeBorderWidth;
-  p.ShapeBorderColor = f.ShapeBorderColor;
-  p.ShapeCornerRadius = f.ShapeCornerRadius;
-  p.LineStart = f.LineStart;
-  p.LineEnd = f.LineEnd;
-  p.UseKeyColor = f.UseKeyColor;
-  p.KeyColor = f.KeyColor;
-  return p;
-}
-
 void RenderTextPicture(TFrame &frame) {
   if (!frame.Picture)
     frame.Picture = std::make_unique<TMinGDIBitmap>();
   TMinGDIBitmap &picture = *frame.Picture;
   picture.Restore();
   if (TTextRasterizer *rasterizer = TextRasterizer())
-    RenderText(picture, TextParamsOf(frame), *rasterizer);
+    RenderText(picture, frame, *rasterizer);
   else
     picture.SetSize(0, 0);
 }

@@ -6,10 +6,6 @@ namespace vis {
 
 class TFrame;
 
-// The parameter sets that the text and shape renderers take, read from a frame.
-TTextParams TextParamsOf(const TFrame &frame);
-TShapeFrameParams ShapeParamsOf(const TFrame &frame);
-
 // Renders a text frame's Picture with the installed rasteriser; without one the
 // picture is left empty (0 x 0).
 void RenderTextPicture(TFrame &frame);

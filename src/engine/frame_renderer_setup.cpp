@@ -9,8 +9,8 @@ namespace vis {
 void InstallFrameRenderers() {
   TFrameRenderers &r = FrameRenderers();
   r.Text = [](TFrame &frame) { RenderTextPicture(frame); };
-  r.Shape = [](TFrame &frame) { PaintShapePicture(*frame.Picture, ShapeParamsOf(frame)); };
-  r.Line = [](TFrame &frame) { PaintLinePicture(*frame.Picture, ShapeParamsOf(frame)); };
+  r.Shape = [](TFrame &frame) { PaintShapePicture(*frame.Picture, frame); };
+  r.Line = [](TFrame &frame) { PaintLinePicture(*frame.Picture, frame); };
 }
 
 } // namespace vis

@@ -3,6 +3,7 @@
 #include "base/colour.h"
 #include "base/rect.h"
 #include "base/stream.h"
+#include "host/dialog_texts.h"
 #include "images/picture.h"
 #include "scenefile/stored_blocks.h"
 
@@ -20,8 +21,9 @@ class TDesktopSnapshot;
 class TSceneSounds;
 
 // The scene: its stored settings, background description, sounds, dialog texts and
-// sprites, plus the runtime state the tick works on.
-class TKinetorama {
+// sprites, plus the runtime state the tick works on. The dialog texts are the bases, so
+// that the scene is what the dialog layouts take.
+class TKinetorama : public TConfigDialogTexts, public TAboutDialogTexts {
 public:
   TKinetorama();
   virtual ~TKinetorama();
@@ -59,25 +61,7 @@ public:
   int32_t BackgroundPlacement = 0; // 1 centred, 2 tiled, 3 stretched
   std::vector<std::unique_ptr<TAudioFile>> AudioFiles;
 
-  AnsiString DialogCaption;
-  AnsiString SpeedLabel;
-  std::vector<AnsiString> DialogLines1;
-  AnsiString SupportLabel;
-  AnsiString SupportAddress;
-  std::vector<AnsiString> DialogLines2;
-  bool ShowGoButton = false;
-  bool ShowAboutButton = false;
-  AnsiString DialogFont;
-  int32_t DialogFontSize = 0;
-
-  AnsiString AboutCaption;
-  std::vector<AnsiString> AboutLines1;
-  AnsiString AboutLabel;
-  AnsiString AboutAddress;
-  std::vector<AnsiString> AboutLines2;
-  bool AboutShowGoButton = false;
-  AnsiString AboutFont;
-  int32_t AboutFontSize = 0;
+  // The dialogs' texts are the fields of the bases.
   bool ShowAboutOnExit = false;
 
   AnsiString SceneName = "NONAME";

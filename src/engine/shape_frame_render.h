@@ -13,7 +13,7 @@ class TMinGDIBitmap;
 
 // The shape, line and key fields of a frame that its drawn pictures come from.
 struct TShapeFrameParams {
-  int32_t Kind = 0; // 4 rectangle, 5 ellipse, 6 line
+  int32_t Kind = 0; // TFrameKind: 4 rectangle, 5 ellipse, 6 line
   int32_t Width = 0, Height = 0;
   int32_t ShapeGradientStyle = 0;
   TColor ShapeFillColor2{0}, ShapeFillColor1{0};

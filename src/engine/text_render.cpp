@@ -24,6 +24,18 @@ void Prepare(TBitmap &Picture, int64_t w, int64_t h, TColor back) {
   c.FillRect(TRect{0, 0, Picture.Width(), Picture.Height()});
 }
 
+// For the shadow and extrusion: Picture sized for the text and two digits with the margin
+// on every side. Returns the margin; refuses absurd ones from damaged scenes.
+int32_t PrepareWithMargin(TBitmap &Picture, const TTextParams &p, TTextRasterizer &r,
+                          int32_t margin) {
+  const int64_t m = margin;
+  if (m > kMaxRenderedSide || m < -kMaxRenderedSide)
+    throw TReadError("text frame too large");
+  const TTextExtent box = r.TextExtent(p.Font(), p.Text + "00");
+  Prepare(Picture, box.Width + 2 * m, box.Height + 2 * m, p.TextBackColor);
+  return margin;
+}
+
 int32_t NormalisedAngle(int32_t angle) {
   if (angle >= 0 && angle <= 360)
     return angle;
@@ -77,12 +89,8 @@ void RenderText(TBitmap &Picture, const TTextParams &p, TTextRasterizer &r) {
     break;
   }
   case 2: {
-    const int64_t s = p.ShadowDistance;
-    if (s > kMaxRenderedSide || s < -kMaxRenderedSide)
-      throw TReadError("text frame too large");
-    const TTextExtent box = r.TextExtent(font, p.Text + "00");
-    Prepare(Picture, box.Width + 2 * s, box.Height + 2 * s, p.TextBackColor);
-    const int32_t s1 = static_cast<int32_t>(s), s2 = static_cast<int32_t>(2 * s);
+    const int32_t s1 = PrepareWithMargin(Picture, p, r, p.ShadowDistance);
+    const int32_t s2 = static_cast<int32_t>(2 * int64_t{s1});
     switch (p.ShadowPosition) {
     case 1:
       r.DrawText(Picture, 0, 0, font, p.Text, p.ShadowColor);
@@ -103,12 +111,7 @@ void RenderText(TBitmap &Picture, const TTextParams &p, TTextRasterizer &r) {
     break;
   }
   case 3: {
-    const int64_t a = p.ExtrudeDepth;
-    if (a > kMaxRenderedSide || a < -kMaxRenderedSide)
-      throw TReadError("text frame too large");
-    const TTextExtent box = r.TextExtent(font, p.Text + "00");
-    Prepare(Picture, box.Width + 2 * a, box.Height + 2 * a, p.TextBackColor);
-    const int32_t depth = static_cast<int32_t>(a);
+    const int32_t depth = PrepareWithMargin(Picture, p, r, p.ExtrudeDepth);
     for (int32_t i = 0; i <= depth; ++i) {
       const TPoint o = ExtrudeOffset(p.ExtrudeAngle, i);
       if (o.Y > 1)

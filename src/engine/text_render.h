@@ -18,7 +18,7 @@ struct TTextParams {
   int32_t FontHeight = 0;
   AnsiString FontName;
   uint8_t FontPitch = 0;
-  uint8_t FontStyle = 0;
+  uint8_t FontStyle = 0; // bit 0 bold, 1 italic, 2 underline, 3 strike-out
   TColor TextBackColor{0xFFFFFF};
   int32_t TextEffect = 0; // 1 plain, 2 shadow, 3 extruded
   int32_t ShadowDistance = 0;

@@ -6,6 +6,7 @@
 
 #include "base/ansi_text.h"
 #include "host/dialog_template.h"
+#include "host/dialog_texts.h"
 
 namespace vis {
 
@@ -39,32 +40,6 @@ struct TDialogLayout {
   int32_t FontSize = 0;
   int32_t Width = 0, Height = 0; // layout units
   std::vector<TLayoutItem> Items;
-};
-
-// The scene's texts of the configuration dialog.
-struct TConfigDialogTexts {
-  AnsiString DialogCaption;
-  AnsiString SpeedLabel;
-  std::vector<AnsiString> DialogLines1;
-  AnsiString SupportLabel;
-  AnsiString SupportAddress;
-  std::vector<AnsiString> DialogLines2;
-  bool ShowGoButton = false;
-  bool ShowAboutButton = false;
-  AnsiString DialogFont;
-  int32_t DialogFontSize = 0;
-};
-
-// The scene's texts of the About dialog.
-struct TAboutDialogTexts {
-  AnsiString AboutCaption;
-  std::vector<AnsiString> AboutLines1;
-  AnsiString AboutLabel;
-  AnsiString AboutAddress;
-  std::vector<AnsiString> AboutLines2;
-  bool AboutShowGoButton = false;
-  AnsiString AboutFont;
-  int32_t AboutFontSize = 0;
 };
 
 // Lines joined for a static text, each followed by a carriage return.

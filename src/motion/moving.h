@@ -1,5 +1,6 @@
 #pragma once
 #include "base/stream.h"
+#include "motion/step_setup.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,27 +11,6 @@ namespace vis {
 class TKinetorama;
 class TSprite;
 class TMovingStep;
-
-// The stored values that AddStep and SetupStep write into a step; the other stored
-// pairs of the step keep their values.
-struct TStepSetup {
-  int32_t Kind = 3;
-  double AreaLeft = 0, AreaTop = 0, AreaRight = 40.0, AreaBottom = 40.0;
-  double StartX = 0, StartY = 0;
-  int32_t Angle = 30;
-  double SpeedStart = 1.0, SpeedEnd = 1.0;
-  double ScaleXStart = 1.0, ScaleXEnd = 1.0;
-  double ScaleYStart = 1.0, ScaleYEnd = 1.0;
-  int32_t Duration = 9;
-  int32_t EffectCount = 1;
-  int32_t EffectAngle = 270;
-  bool HideSprite = false;
-  int32_t EffectDelay = 10;
-  double SpareReal = 100.0;
-  int32_t PercentStart = 100, PercentEnd = 100;
-  // The values a step holds now.
-  static TStepSetup Of(const TMovingStep &step);
-};
 
 // The motion controller of a sprite: its path and the progress along it.
 class TMoving {

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/colour.h"
 #include "base/stream.h"
+#include "motion/step_setup.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,7 @@ enum TStepKind : int32_t {
 };
 
 // One step of a sprite's path. Effect kinds own the effect sprites they spawn.
-class TMovingStep {
+class TMovingStep : public TStepSetup {
 public:
   TMovingStep();
   ~TMovingStep();
@@ -36,20 +37,7 @@ public:
   void Prepare(TKinetorama &scene, TSprite *sprite);
 
   // --- Stored fields ---
-  int32_t Kind = skPause;
-  double AreaLeft = 0, AreaTop = 0, AreaRight = 40.0, AreaBottom = 40.0;
-  double StartX = 0, StartY = 0;
-  int32_t Angle = 30;
-  double SpeedStart = 1.0, SpeedEnd = 1.0;
-  double ScaleXStart = 1.0, ScaleXEnd = 1.0;
-  double ScaleYStart = 1.0, ScaleYEnd = 1.0;
-  int32_t Duration = 9; // ticks; -1 without end
-  int32_t EffectCount = 1;
-  double SpareReal = 100.0;
-  int32_t EffectAngle = 270;
-  bool HideSprite = false;
-  int32_t EffectDelay = 10;
-  int32_t PercentStart = 100, PercentEnd = 100;
+  // Besides those of the base:
   uint8_t SpareFlag = 0;
   int32_t ParamAStart = 3, ParamAEnd = 3;
   int32_t ParamDStart = 50, ParamDEnd = 50;

@@ -48,6 +48,18 @@ void CheckNotThere(const std::string &path, bool overwrite) {
     throw UsageError("\"" + path + "\" exists (--force replaces it)");
 }
 
+// Ticks the run, handing on the picture after every tick, with a progress bar.
+template <class AfterTick>
+void TickWithProgress(THeadlessRun &run, int32_t ticks, AfterTick after) {
+  TProgressBar bar("render", ticks);
+  for (int32_t i = 0; i < ticks; ++i) {
+    run.Tick();
+    after();
+    bar.Update(i + 1);
+  }
+  bar.Finish();
+}
+
 int RunRender(RenderOptions &o) {
   if (o.Ticks < 0)
     throw UsageError("--ticks wants 0 or more");
@@ -72,26 +84,14 @@ int RunRender(RenderOptions &o) {
     case TOutKind::Sequence: {
       // One picture after every tick.
       TPngSequence sequence(o.Out);
-      TProgressBar bar("render", o.Ticks);
-      for (int32_t i = 0; i < o.Ticks; ++i) {
-        run->Tick();
-        sequence.Add(picture);
-        bar.Update(i + 1);
-      }
-      bar.Finish();
+      TickWithProgress(*run, o.Ticks, [&] { sequence.Add(picture); });
       break;
     }
     case TOutKind::Video: {
       const int interval = std::max(run->Scene().TimerInterval, 1);
       TVideoEncoder video(o.Out, picture.Width(), picture.Height(), 1000, interval);
-      TProgressBar bar("render", o.Ticks);
-      for (int32_t i = 0; i < o.Ticks; ++i) {
-        run->Tick();
-        video.AddFrame(picture);
-        bar.Update(i + 1);
-      }
+      TickWithProgress(*run, o.Ticks, [&] { video.AddFrame(picture); });
       video.Finish();
-      bar.Finish();
       break;
     }
     }

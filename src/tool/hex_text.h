@@ -1,4 +1,6 @@
 #pragma once
+#include "base/hex_digit.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -23,18 +25,9 @@ inline std::string ToHex(std::span<const uint8_t> bytes) {
 inline std::optional<std::vector<uint8_t>> FromHex(const std::string &text) {
   if (text.size() % 2)
     return std::nullopt;
-  auto digit = [](char c) -> int {
-    if (c >= '0' && c <= '9')
-      return c - '0';
-    if (c >= 'a' && c <= 'f')
-      return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-      return c - 'A' + 10;
-    return -1;
-  };
   std::vector<uint8_t> out(text.size() / 2);
   for (size_t i = 0; i < out.size(); ++i) {
-    const int hi = digit(text[2 * i]), lo = digit(text[2 * i + 1]);
+    const int hi = HexDigitValue(text[2 * i]), lo = HexDigitValue(text[2 * i + 1]);
     if (hi < 0 || lo < 0)
       return std::nullopt;
     out[i] = static_cast<uint8_t>(hi * 16 + lo);

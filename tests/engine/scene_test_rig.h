@@ -10,6 +10,7 @@
 #include "motion/start_and_finish.h"
 #include "picture_test_util.h"
 #include "platform/headless/headless_run.h"
+#include "support/scene_build.h"
 
 #include <memory>
 #include <vector>
@@ -37,19 +38,8 @@ struct SceneRig {
 
   // A sprite with one still w x h frame of colour c, its path in pixels.
   TSprite &Sprite(TColor c, int32_t w = 20, int32_t h = 20) {
-    auto owned = Scene().CreateSprite();
-    TSprite &s = *owned;
-    Scene().Sprites.push_back(std::move(owned));
-    TFrame &f = s.AddFrame();
-    f.Kind = fkPicture;
-    f.Width = w;
-    f.Height = h;
-    f.Duration = 1000;
-    f.TransparentX = f.TransparentY = -1;
-    f.Picture->SetSize(w, h);
-    for (uint32_t &p : f.Picture->Pixels())
-      p = ToPixel(c);
-    s.Moving().PixelCoords = true;
+    TSprite &s = AppendSprite(Scene());
+    AddSolidFrame(s, w, h, ToPixel(c)).Duration = 1000;
     return s;
   }
 

@@ -12,6 +12,7 @@
 #include "motion/moving.h"
 #include "motion/moving_step.h"
 #include "scenefile/frame_media.h"
+#include "support/gif_encode.h"
 
 #include <gtest/gtest.h>
 
@@ -26,34 +27,16 @@ namespace vis::test {
 // A GIF of `count` sub-images of w x h, sub-image n in palette colour n (index 0 is
 // black, then red, green, blue, white), each with the given delay.
 inline std::vector<uint8_t> SolidGif(int count, int delay, int w = 4, int h = 4) {
-  std::vector<uint8_t> out;
-  int err = 0;
-  GifFileType *gif = EGifOpen(
-      &out,
-      [](GifFileType *g, const GifByteType *src, int n) {
-        auto *bytes = static_cast<std::vector<uint8_t> *>(g->UserData);
-        bytes->insert(bytes->end(), src, src + n);
-        return n;
-      },
-      &err);
-  EGifSetGifVersion(gif, true);
-  GifColorType colours[8] = {{0, 0, 0},       {255, 0, 0},   {0, 255, 0}, {0, 0, 255},
-                             {255, 255, 255}, {255, 255, 0}, {0, 0, 0},   {0, 0, 0}};
-  ColorMapObject *map = GifMakeMapObject(8, colours);
-  EGifPutScreenDesc(gif, w, h, 8, 0, map);
-  GifFreeMapObject(map);
-  for (int n = 1; n <= count; ++n) {
-    GraphicsControlBlock g{DISPOSAL_UNSPECIFIED, false, delay, NO_TRANSPARENT_COLOR};
-    GifByteType ext[4];
-    EGifGCBToExtension(&g, ext);
-    EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext);
-    EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr);
-    std::vector<GifPixelType> row(static_cast<size_t>(w), static_cast<GifPixelType>(n % 5));
-    for (int y = 0; y < h; ++y)
-      EGifPutLine(gif, row.data(), w);
-  }
-  EGifCloseFile(gif, &err);
-  return out;
+  std::vector<GifFrameSpec> images;
+  for (int n = 1; n <= count; ++n)
+    images.push_back({.width = w,
+                      .height = h,
+                      .indices = std::vector<uint8_t>(static_cast<size_t>(w) * h, n % 5),
+                      .control = true,
+                      .delay = delay,
+                      .disposal = DISPOSAL_UNSPECIFIED});
+  return EncodeGif(w, h, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0xFFFF00, 0, 0},
+                   images);
 }
 
 // Gives a frame a GIF source, its first sub-image shown in Picture and Image.

@@ -100,6 +100,8 @@ TEST(TextRender, ShadowFallsToItsCorner) {
 
 TEST(TextRender, ExtrusionLayers) {
   using W = TFakeRasterizer::TWrite;
+  const std::vector<W> downRight = {{3, 3, "Hi", kRed}, {4, 4, "Hi", kRed}, {4, 4, "Hi", kRed},
+                                    {5, 4, "Hi", kRed}, {5, 5, "Hi", kRed}, {3, 3, "Hi", kBlack}};
   struct {
     int32_t Angle, Depth;
     std::vector<W> Writes;
@@ -128,22 +130,8 @@ TEST(TextRender, ExtrusionLayers) {
       // 180 degrees: straight left.
       {180, 1, {{1, 1, "Hi", kRed}, {0, 1, "Hi", kRed}, {1, 1, "Hi", kBlack}}},
       // 315 and -45 (brought into range) both go down and right.
-      {315,
-       3,
-       {{3, 3, "Hi", kRed},
-        {4, 4, "Hi", kRed},
-        {4, 4, "Hi", kRed},
-        {5, 4, "Hi", kRed},
-        {5, 5, "Hi", kRed},
-        {3, 3, "Hi", kBlack}}},
-      {-45,
-       3,
-       {{3, 3, "Hi", kRed},
-        {4, 4, "Hi", kRed},
-        {4, 4, "Hi", kRed},
-        {5, 4, "Hi", kRed},
-        {5, 5, "Hi", kRed},
-        {3, 3, "Hi", kBlack}}},
+      {315, 3, downRight},
+      {-45, 3, downRight},
       // No depth: only the text itself (layer 0 lies under it).
       {30, 0, {{0, 0, "Hi", kRed}, {0, 0, "Hi", kBlack}}},
   };

@@ -55,6 +55,21 @@ Coverage Cover(const TBitmap &b) {
   return c;
 }
 
+// Count painted pixels (not checked when negative) within box; the pixels of in painted,
+// those of out not.
+void ExpectCoverage(const TBitmap &b, int32_t count, const TRect &box,
+                    const std::vector<TPoint> &in, const std::vector<TPoint> &out) {
+  const Coverage got = Cover(b);
+  if (count >= 0) {
+    EXPECT_EQ(got.Count, count);
+  }
+  EXPECT_EQ(got.Box, box);
+  for (TPoint p : in)
+    EXPECT_TRUE(Painted(b, p.X, p.Y)) << p.X << "," << p.Y;
+  for (TPoint p : out)
+    EXPECT_FALSE(Painted(b, p.X, p.Y)) << p.X << "," << p.Y;
+}
+
 // Writes a picture, and a copy enlarged 6 times, for looking at; tests do not depend on it.
 void Keep(const TBitmap &b, const std::string &name) {
   std::filesystem::create_directories(TEST_OUTPUT_DIR);
@@ -86,15 +101,7 @@ TEST_P(CanvasClip, FillsOnlyInside) {
   cv.SelectClip(c.Clip);
   cv.BrushColor = kPaint;
   cv.FillRect(c.Fill);
-  const Coverage got = Cover(b);
-  if (c.Count >= 0) {
-    EXPECT_EQ(got.Count, c.Count);
-  }
-  EXPECT_EQ(got.Box, c.Box);
-  for (TPoint p : c.In)
-    EXPECT_TRUE(Painted(b, p.X, p.Y)) << p.X << "," << p.Y;
-  for (TPoint p : c.Out)
-    EXPECT_FALSE(Painted(b, p.X, p.Y)) << p.X << "," << p.Y;
+  ExpectCoverage(b, c.Count, c.Box, c.In, c.Out);
 }
 
 const ClipCase kClipCases[] = {
@@ -221,15 +228,7 @@ TEST_P(CanvasPolygonFill, AlternateRuleWithoutRightAndBottomEdges) {
   Make(b, 24, 24);
   b.Canvas().BrushColor = kPaint;
   b.Canvas().FillPolygon(c.Points);
-  const Coverage got = Cover(b);
-  if (c.Count >= 0) {
-    EXPECT_EQ(got.Count, c.Count);
-  }
-  EXPECT_EQ(got.Box, c.Box);
-  for (TPoint p : c.In)
-    EXPECT_TRUE(Painted(b, p.X, p.Y)) << p.X << "," << p.Y;
-  for (TPoint p : c.Out)
-    EXPECT_FALSE(Painted(b, p.X, p.Y)) << p.X << "," << p.Y;
+  ExpectCoverage(b, c.Count, c.Box, c.In, c.Out);
 }
 
 const PolygonCase kPolygonCases[] = {

@@ -1,13 +1,10 @@
 #include "images/jpeg_image.h"
+#include "support/jpeg_encode.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace vis {
 namespace {
@@ -23,40 +20,8 @@ uint32_t QuadrantColour(int x, int y, int w, int h) {
 }
 
 Bytes EncodeJpeg(int w, int h, const std::vector<std::string> &comments = {}) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr err;
-  cinfo.err = jpeg_std_error(&err);
-  jpeg_create_compress(&cinfo);
-  unsigned char *buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = w;
-  cinfo.image_height = h;
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 90, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  for (const std::string &c : comments)
-    jpeg_write_marker(&cinfo, JPEG_COM, reinterpret_cast<const JOCTET *>(c.data()),
-                      static_cast<unsigned>(c.size()));
-  std::vector<JSAMPLE> row(static_cast<size_t>(w) * 3);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    const int y = static_cast<int>(cinfo.next_scanline);
-    for (int x = 0; x < w; ++x) {
-      const uint32_t p = QuadrantColour(x, y, w, h);
-      row[3 * x] = (p >> 16) & 0xFF;
-      row[3 * x + 1] = (p >> 8) & 0xFF;
-      row[3 * x + 2] = p & 0xFF;
-    }
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&cinfo, &r, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  Bytes out(buffer, buffer + size);
-  std::free(buffer);
-  return out;
+  return test::EncodeJpeg(
+      w, h, [w, h](int x, int y) { return QuadrantColour(x, y, w, h); }, 90, comments);
 }
 
 bool Near(uint32_t a, uint32_t b, int tolerance) {

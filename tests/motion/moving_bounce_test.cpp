@@ -8,6 +8,17 @@ namespace {
 
 using testing::MotionRig;
 
+// Aims a bounce step: its angle and constant speed, the origin and the direction signs.
+void Aim(TMovingStep &s, int32_t angle, double speed, int32_t originX, int32_t originY,
+         int32_t dirX, int32_t dirY) {
+  s.Angle = angle;
+  s.SpeedStart = s.SpeedEnd = speed;
+  s.OriginX = originX;
+  s.OriginY = originY;
+  s.DirX = dirX;
+  s.DirY = dirY;
+}
+
 struct BounceCase {
   const char *name;
   int32_t angle;
@@ -40,12 +51,7 @@ TEST_P(MovingBounce, CommittedTickReflectsAtEdges) {
   MotionRig rig;
   TMovingStep &s = rig.Step(skBounce, 0, 0, 100, 100);
   rig.Step(skPause, 0, 0, 0, 0); // shows where a step end leads
-  s.Angle = c.angle;
-  s.SpeedStart = s.SpeedEnd = 10;
-  s.OriginX = c.originX;
-  s.OriginY = c.originY;
-  s.DirX = c.dirX;
-  s.DirY = c.dirY;
+  Aim(s, c.angle, 10, c.originX, c.originY, c.dirX, c.dirY);
 
   const auto peek = rig.Eval(false);
   EXPECT_TRUE(rig.moving.Changed);
@@ -78,11 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, MovingBounce, ::testing::ValuesIn(kBounceCases),
 TEST(MovingBounceStep, UncommittedLookMayLeaveTheArea) {
   MotionRig rig;
   TMovingStep &s = rig.Step(skBounce, 0, 0, 100, 100);
-  s.Angle = 0;
-  s.SpeedStart = s.SpeedEnd = 10;
-  s.OriginX = 95;
-  s.OriginY = 50;
-  s.DirX = s.DirY = 1;
+  Aim(s, 0, 10, 95, 50, 1, 1);
   rig.moving.LastX = 7;
   EXPECT_EQ(rig.Eval(false), (MotionRig::Pos{105, 50}));
   EXPECT_EQ(s.DirX, 1);
@@ -94,11 +96,7 @@ TEST(MovingBounceStep, UncommittedLookMayLeaveTheArea) {
 TEST(MovingBounceStep, DistanceAccumulatesFromTheOrigin) {
   MotionRig rig;
   TMovingStep &s = rig.Step(skBounce, 0, 0, 100, 100);
-  s.Angle = 0;
-  s.SpeedStart = s.SpeedEnd = 2.5;
-  s.OriginX = 10;
-  s.OriginY = 50;
-  s.DirX = s.DirY = 1;
+  Aim(s, 0, 2.5, 10, 50, 1, 1);
   // 2.5, 5, 7.5, 10: rounding of the whole distance, halves to even.
   const int32_t expected[] = {12, 15, 18, 20};
   for (int32_t x : expected)
@@ -124,16 +122,12 @@ TEST(MovingBounceStep, ZeroSizeAreaPlacesAtCornerAndCommitsNothing) {
 TEST(MovingBounceStep, SpeedAndScaleFollowTheTravelledFraction) {
   MotionRig rig;
   TMovingStep &s = rig.Step(skBounce, 0, 0, 60, 80); // diagonal 100
-  s.Angle = 0;
-  s.SpeedStart = 10;
+  Aim(s, 0, 10, 0, 10, 1, 1);
   s.SpeedEnd = 30;
   s.ScaleXStart = 1;
   s.ScaleXEnd = 3;
   s.ScaleYStart = 2;
   s.ScaleYEnd = 1;
-  s.OriginX = 0;
-  s.OriginY = 10;
-  s.DirX = s.DirY = 1;
   rig.moving.StepDistance = 50; // half the diagonal: speed 20, scales half-way
   EXPECT_EQ(rig.Eval(false), (MotionRig::Pos{70, 10}));
   EXPECT_DOUBLE_EQ(rig.moving.ScaleX, 2);

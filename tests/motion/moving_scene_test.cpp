@@ -9,6 +9,7 @@
 #include "motion/moving.h"
 #include "motion/moving_step.h"
 #include "platform/headless/headless_run.h"
+#include "support/scene_build.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,7 @@ namespace {
 TSprite &AddSquareSprite(TKinetorama &scene) {
   int32_t index = 0;
   TSprite &sprite = scene.AddSprite(index);
-  TFrame &f = sprite.AddFrame();
-  f.Kind = fkPicture;
-  f.Picture->SetSize(8, 8);
-  std::fill(f.Picture->Pixels().begin(), f.Picture->Pixels().end(), 0xFF0000u);
-  f.Width = f.Height = 8;
-  f.TransparentX = f.TransparentY = -1;
-  f.RebuildImage();
+  test::AddSolidFrame(sprite, 8, 8, 0xFF0000u).RebuildImage();
   sprite.Moving().PixelCoords = true;
   return sprite;
 }

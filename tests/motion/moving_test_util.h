@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "motion/moving.h"
 #include "motion/moving_step.h"
+#include "support/scene_build.h"
 
 #include <cstdint>
 
@@ -44,13 +45,7 @@ struct MotionRig {
 
   // A step with the given kind and pixel area; origin and signs as given.
   TMovingStep &Step(int32_t kind, double l, double t, double r, double b) {
-    TMovingStep &s = moving.AddStepItem();
-    s.Kind = kind;
-    s.AreaLeft = l;
-    s.AreaTop = t;
-    s.AreaRight = r;
-    s.AreaBottom = b;
-    return s;
+    return test::AddAreaStep(moving, kind, l, t, r, b);
   }
 
   TFrame &Frame(int32_t width, int32_t height, int32_t duration = 4) {

@@ -5,16 +5,17 @@
 #include "host/free_resources.h"
 #include "host/temp_files.h"
 #include "images/picture.h"
+#include "motion/moving.h"
+#include "motion/moving_step.h"
 #include "platform/linux/posix_temp_folder.h"
 #include "scenefile/stream_version.h"
+#include "support/jpeg_encode.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace vis::testing {
 
@@ -66,6 +67,45 @@ inline void ReadScene(TKinetorama &scene, const Bytes &bytes, int32_t v) {
   scene.LoadFromStream(stream);
 }
 
+// A step of the given kind with every stored field away from its default.
+inline TMovingStep &AddFullStep(TMoving &m, int32_t kind, double startX) {
+  TMovingStep &s = m.AddStepItem();
+  s.Kind = kind;
+  s.AreaLeft = 5;
+  s.AreaTop = 6.5;
+  s.AreaRight = 70;
+  s.AreaBottom = 80.25;
+  s.StartX = startX;
+  s.StartY = 12;
+  s.Angle = 45;
+  s.SpeedStart = 2;
+  s.SpeedEnd = 3.5;
+  s.ScaleXStart = 0.5;
+  s.ScaleXEnd = 1.5;
+  s.ScaleYStart = 2;
+  s.ScaleYEnd = 2.5;
+  s.Duration = -1;
+  s.EffectCount = 7;
+  s.SpareReal = 42;
+  s.EffectAngle = 90;
+  s.HideSprite = true;
+  s.EffectDelay = 4;
+  s.PercentStart = 20;
+  s.PercentEnd = 30;
+  s.SpareFlag = 9;
+  s.ParamAStart = 11;
+  s.ParamAEnd = 12;
+  s.ParamDStart = 13;
+  s.ParamDEnd = 14;
+  s.ParamBStart = 15;
+  s.ParamCStart = 16;
+  s.ParamBEnd = 17;
+  s.ParamCEnd = 18;
+  s.ColorStart = TColor(0x010203);
+  s.ColorEnd = TColor(0x040506);
+  return s;
+}
+
 // A 24-bit bitmap file of one colour (0x00RRGGBB).
 inline Bytes SolidBitmapFile(int32_t w, int32_t h, uint32_t rgb) {
   TBitmap b;
@@ -78,31 +118,8 @@ inline Bytes SolidBitmapFile(int32_t w, int32_t h, uint32_t rgb) {
 
 // A baseline JPEG file of one colour.
 inline Bytes SolidJpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr err;
-  cinfo.err = jpeg_std_error(&err);
-  jpeg_create_compress(&cinfo);
-  unsigned char *buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = w;
-  cinfo.image_height = h;
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<JSAMPLE> row;
-  for (int x = 0; x < w; ++x)
-    row.insert(row.end(), {r, g, b});
-  while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&cinfo, &p, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  Bytes out(buffer, buffer + size);
-  std::free(buffer);
-  return out;
+  const uint32_t rgb = uint32_t{r} << 16 | uint32_t{g} << 8 | b;
+  return test::EncodeJpeg(w, h, [rgb](int, int) { return rgb; });
 }
 
 } // namespace vis::testing

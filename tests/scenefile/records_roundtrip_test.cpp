@@ -17,43 +17,6 @@ namespace {
 
 using namespace vis::testing;
 
-void AddStep(TMoving &m, int32_t kind, double startX) {
-  TMovingStep &s = m.AddStepItem();
-  s.Kind = kind;
-  s.AreaLeft = 5;
-  s.AreaTop = 6.5;
-  s.AreaRight = 70;
-  s.AreaBottom = 80.25;
-  s.StartX = startX;
-  s.StartY = 12;
-  s.Angle = 45;
-  s.SpeedStart = 2;
-  s.SpeedEnd = 3.5;
-  s.ScaleXStart = 0.5;
-  s.ScaleXEnd = 1.5;
-  s.ScaleYStart = 2;
-  s.ScaleYEnd = 2.5;
-  s.Duration = -1;
-  s.EffectCount = 7;
-  s.SpareReal = 42;
-  s.EffectAngle = 90;
-  s.HideSprite = true;
-  s.EffectDelay = 4;
-  s.PercentStart = 20;
-  s.PercentEnd = 30;
-  s.SpareFlag = 9;
-  s.ParamAStart = 11;
-  s.ParamAEnd = 12;
-  s.ParamDStart = 13;
-  s.ParamDEnd = 14;
-  s.ParamBStart = 15;
-  s.ParamCStart = 16;
-  s.ParamBEnd = 17;
-  s.ParamCEnd = 18;
-  s.ColorStart = TColor(0x010203);
-  s.ColorEnd = TColor(0x040506);
-}
-
 void FillText(TFrame &f) {
   f.Kind = fkText;
   f.FileName = "hello.txt";
@@ -173,8 +136,8 @@ std::unique_ptr<TKinetorama> RichScene() {
   FillText(star.AddFrame());
   FillShape(star.AddFrame());
   TMoving &m = star.Moving();
-  AddStep(m, skLine, 10);
-  AddStep(m, skPause, 50);
+  AddFullStep(m, skLine, 10);
+  AddFullStep(m, skPause, 50);
   m.LastLoop = 2;
   m.PixelCoords = true;
   m.PixelSpeed = false;

@@ -7,6 +7,7 @@
 #include "scenefile/container_writer.h"
 #include "scenefile/saver_file.h"
 #include "scenefile/scene_writer.h"
+#include "support/scene_build.h"
 #include "tool_runner.h"
 
 #include <gtest/gtest.h>
@@ -25,20 +26,11 @@ using test::WriteFixture;
 constexpr TColor kRed{0x0000FF}, kBlue{0xFF0000}, kWhite{0xFFFFFF};
 
 TSprite &AddPictureSprite(TKinetorama &scene, TColor c, int32_t w, int32_t h) {
-  scene.Sprites.push_back(scene.CreateSprite());
-  TSprite &s = *scene.Sprites.back();
-  TFrame &f = s.AddFrame();
-  f.Kind = fkPicture;
-  f.Width = w;
-  f.Height = h;
+  TSprite &s = test::AppendSprite(scene);
+  TFrame &f = test::AddSolidFrame(s, w, h, ToPixel(c));
   f.Duration = 1000;
-  f.TransparentX = f.TransparentY = -1;
   f.PictureStored = true;
-  f.Picture->SetSize(w, h);
   f.Picture->SetPixelFormat(TPixelFormat::pf24bit);
-  for (uint32_t &p : f.Picture->Pixels())
-    p = ToPixel(c);
-  s.Moving().PixelCoords = true;
   return s;
 }
 
@@ -56,13 +48,8 @@ std::string LineScene() {
   scene.BackgroundFillColor1 = scene.BackgroundFillColor2 = kWhite;
   scene.LoopLength = 3;
   TSprite &s = AddPictureSprite(scene, kRed, 16, 16);
-  TMovingStep &step = s.Moving().AddStepItem();
-  step.Kind = skLine;
+  TMovingStep &step = test::AddAreaStep(s.Moving(), skLine, 40, 30, 80, 60);
   step.StartX = step.StartY = 0;
-  step.AreaLeft = 40;
-  step.AreaTop = 30;
-  step.AreaRight = 80;
-  step.AreaBottom = 60;
   step.SpeedStart = step.SpeedEnd = 10;
   return SaverFixture("line.scr", scene);
 }
@@ -208,12 +195,7 @@ TEST(ToolRender, ShowcaseForReview) {
   const TColor colours[] = {kRed, kBlue, TColor{0x00C000}, TColor{0x00FFFF}};
   for (int i = 0; i < 4; ++i) {
     TSprite &s = AddPictureSprite(scene, colours[i], 24 + 8 * i, 24);
-    TMovingStep &b = s.Moving().AddStepItem();
-    b.Kind = skBounce;
-    b.AreaLeft = 20;
-    b.AreaTop = 20;
-    b.AreaRight = 290;
-    b.AreaBottom = 170;
+    TMovingStep &b = test::AddAreaStep(s.Moving(), skBounce, 20, 20, 290, 170);
     b.StartX = 30 + 50 * i;
     b.StartY = 20;
     b.Angle = 20 + 15 * i;
@@ -221,13 +203,10 @@ TEST(ToolRender, ShowcaseForReview) {
     b.Duration = -1;
   }
   TSprite &flake = AddPictureSprite(scene, kWhite, 4, 4);
-  TMovingStep &snow = flake.Moving().AddStepItem();
-  snow.Kind = skStream;
+  TMovingStep &snow = test::AddAreaStep(flake.Moving(), skStream, 0, 0, 320, 200);
   snow.EffectCount = 80;
   snow.EffectAngle = 270;
   snow.EffectDelay = 20;
-  snow.AreaRight = 320;
-  snow.AreaBottom = 200;
   snow.SpeedStart = snow.SpeedEnd = 3;
   snow.Duration = -1;
   const auto dir = std::filesystem::path(TEST_OUTPUT_DIR) / "render";

@@ -13,9 +13,9 @@
 #include "scenefile/record_fixtures.h"
 #include "scenefile/saver_file.h"
 #include "scenefile/scene_writer.h"
+#include "support/gif_encode.h"
 #include "tool_runner.h"
 
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -45,27 +45,10 @@ void Spit(const fs::path &p, const std::string &text) {
   std::ofstream(p, std::ios::binary) << text;
 }
 
-int WriteGifBytes(GifFileType *gif, const GifByteType *data, int n) {
-  auto *out = static_cast<Bytes *>(gif->UserData);
-  out->insert(out->end(), data, data + n);
-  return n;
-}
-
 // A 2 x 2 GIF of two colours.
 Bytes TinyGif() {
-  Bytes out;
-  int err = 0;
-  GifFileType *gif = EGifOpen(&out, WriteGifBytes, &err);
-  GifColorType colours[2] = {{255, 0, 0}, {0, 0, 255}};
-  ColorMapObject *map = GifMakeMapObject(2, colours);
-  EGifPutScreenDesc(gif, 2, 2, 1, 0, map);
-  EGifPutImageDesc(gif, 0, 0, 2, 2, false, nullptr);
-  GifPixelType rows[2][2] = {{0, 1}, {1, 0}};
-  EGifPutLine(gif, rows[0], 2);
-  EGifPutLine(gif, rows[1], 2);
-  EGifCloseFile(gif, &err);
-  GifFreeMapObject(map);
-  return out;
+  return test::EncodeGif(2, 2, {0xFF0000, 0x0000FF},
+                         {{.width = 2, .height = 2, .indices = {0, 1, 1, 0}}});
 }
 
 Bytes Encoded(auto write) {
@@ -82,23 +65,6 @@ Bytes ClipRecord() {
     w.Int32(12);
     w.Bytes(Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '});
   });
-}
-
-TMovingStep &AddStep(TMoving &m, int32_t kind) {
-  TMovingStep &s = m.AddStepItem();
-  s.Kind = kind;
-  s.AreaRight = 70.5;
-  s.StartX = 12.25;
-  s.Angle = 45;
-  s.SpeedEnd = 3.5;
-  s.ScaleXStart = 0.5;
-  s.ScaleYStart = 0.5;
-  s.Duration = -1;
-  s.EffectAngle = 90;
-  s.PercentStart = 20;
-  s.ParamCEnd = 18;
-  s.ColorEnd = TColor(0x040506);
-  return s;
 }
 
 // A scene with every kind of frame that format v can store, sounds, dialog texts and
@@ -206,8 +172,8 @@ std::unique_ptr<TKinetorama> FixtureScene(int32_t v, const fs::path &soundFile) 
       f.PictureStored = true;
     }
   }
-  AddStep(star.Moving(), skLine);
-  AddStep(star.Moving(), skPause).HideSprite = true;
+  AddFullStep(star.Moving(), skLine, 12.25);
+  AddFullStep(star.Moving(), skPause, 12.25);
   star.Moving().HotSpotX = 3;
   star.Moving().KeepAspect = true;
 

@@ -1,5 +1,7 @@
 #include "platform/headless/video_encoder.h"
 
+#include "platform/ffmpeg_handles.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -94,19 +96,6 @@ struct TFormatDeleter {
     avformat_free_context(oc);
   }
 };
-struct TCodecDeleter {
-  void operator()(AVCodecContext *c) const { avcodec_free_context(&c); }
-};
-struct TFrameDeleter {
-  void operator()(AVFrame *f) const { av_frame_free(&f); }
-};
-struct TPacketDeleter {
-  void operator()(AVPacket *p) const { av_packet_free(&p); }
-};
-struct TSwsDeleter {
-  void operator()(SwsContext *s) const { sws_freeContext(s); }
-};
-
 } // namespace
 
 struct TVideoEncoder::TState {
@@ -116,10 +105,10 @@ struct TVideoEncoder::TState {
   int Width = 0, Height = 0;             // the stored, even size
   std::string Encoder;
   std::unique_ptr<AVFormatContext, TFormatDeleter> Format;
-  std::unique_ptr<AVCodecContext, TCodecDeleter> Codec;
-  std::unique_ptr<AVFrame, TFrameDeleter> Frame;
-  std::unique_ptr<AVPacket, TPacketDeleter> Packet;
-  std::unique_ptr<SwsContext, TSwsDeleter> Scaler;
+  TAvCodecPtr Codec;
+  TAvFramePtr Frame;
+  TAvPacketPtr Packet;
+  TSwsPtr Scaler;
   AVStream *Stream = nullptr;
   std::vector<uint32_t> Padded; // staging picture for odd sizes
   int64_t Frames = 0;

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "images/avi_header.h"
 #include "images/picture.h"
+#include "platform/ffmpeg_handles.h"
 
 #include <cstdio>
 #include <limits>
@@ -28,27 +29,11 @@ constexpr size_t kHeaderPrefix = 1 << 20;
 
 constexpr int64_t kUnknown = std::numeric_limits<int64_t>::min();
 
-struct FormatCloser {
-  void operator()(AVFormatContext *f) const { avformat_close_input(&f); }
-};
-struct CodecCloser {
-  void operator()(AVCodecContext *c) const { avcodec_free_context(&c); }
-};
-struct PacketFreer {
-  void operator()(AVPacket *p) const { av_packet_free(&p); }
-};
-struct FrameFreer {
-  void operator()(AVFrame *f) const { av_frame_free(&f); }
-};
-struct ScalerFreer {
-  void operator()(SwsContext *s) const { sws_freeContext(s); }
-};
-
 struct ImageFreer {
   void operator()(uint8_t *p) const { av_free(p); }
 };
 
-using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
+using FramePtr = TAvFramePtr;
 
 FramePtr NewFrame() {
   FramePtr f(av_frame_alloc());
@@ -139,13 +124,12 @@ private:
     const AVCodec *codec = avcodec_find_decoder(par->codec_id);
     if (!codec)
       throw TReadError("The clip's video format is not supported");
-    dec_.reset(avcodec_alloc_context3(codec));
-    if (!dec_ || avcodec_parameters_to_context(dec_.get(), par) < 0)
-      throw TReadError("The clip's video format is not supported");
-    dec_->thread_count = 1;
-    dec_->max_pixels = kMaxPixels;
-    dec_->pkt_timebase = st->time_base;
-    if (avcodec_open2(dec_.get(), codec, nullptr) < 0)
+    dec_ = StartDecoder(codec, par, [st](AVCodecContext &dec) {
+      dec.thread_count = 1;
+      dec.max_pixels = kMaxPixels;
+      dec.pkt_timebase = st->time_base;
+    });
+    if (!dec_)
       throw TReadError("The clip's video format is not supported");
     packet_.reset(av_packet_alloc());
     if (!packet_)
@@ -282,10 +266,10 @@ private:
 
   std::string path_;
   TAviStreamInfo info_;
-  std::unique_ptr<AVFormatContext, FormatCloser> fmt_;
-  std::unique_ptr<AVCodecContext, CodecCloser> dec_;
-  std::unique_ptr<AVPacket, PacketFreer> packet_;
-  std::unique_ptr<SwsContext, ScalerFreer> scaler_;
+  TAvInputPtr fmt_;
+  TAvCodecPtr dec_;
+  TAvPacketPtr packet_;
+  TSwsPtr scaler_;
   int stream_ = -1;
   FramePtr last_, pending_;
   int64_t lastIndex_ = kUnknown, pendingIndex_ = kUnknown, previousIndex_ = kUnknown;

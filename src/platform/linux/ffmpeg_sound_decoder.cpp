@@ -1,6 +1,7 @@
 #include "platform/linux/ffmpeg_sound_decoder.h"
 
 #include "base/errors.h"
+#include "platform/ffmpeg_handles.h"
 
 #include <memory>
 #include <mutex>
@@ -17,18 +18,6 @@ namespace vis {
 
 namespace {
 
-struct FormatCloser {
-  void operator()(AVFormatContext *f) const { avformat_close_input(&f); }
-};
-struct CodecCloser {
-  void operator()(AVCodecContext *c) const { avcodec_free_context(&c); }
-};
-struct PacketFreer {
-  void operator()(AVPacket *p) const { av_packet_free(&p); }
-};
-struct FrameFreer {
-  void operator()(AVFrame *f) const { av_frame_free(&f); }
-};
 struct ResamplerFreer {
   void operator()(SwrContext *s) const { swr_free(&s); }
 };
@@ -51,10 +40,8 @@ public:
     stream_ = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (stream_ < 0 || !codec)
       throw TReadError("No sound track in " + path);
-    codec_.reset(avcodec_alloc_context3(codec));
-    if (!codec_ ||
-        avcodec_parameters_to_context(codec_.get(), format_->streams[stream_]->codecpar) < 0 ||
-        avcodec_open2(codec_.get(), codec, nullptr) < 0)
+    codec_ = StartDecoder(codec, format_->streams[stream_]->codecpar);
+    if (!codec_)
       throw TReadError("Cannot decode the sound track of " + path);
     packet_.reset(av_packet_alloc());
     frame_.reset(av_frame_alloc());
@@ -146,10 +133,10 @@ private:
 
   int rate_, channels_;
   size_t maxBytes_;
-  std::unique_ptr<AVFormatContext, FormatCloser> format_;
-  std::unique_ptr<AVCodecContext, CodecCloser> codec_;
-  std::unique_ptr<AVPacket, PacketFreer> packet_;
-  std::unique_ptr<AVFrame, FrameFreer> frame_;
+  TAvInputPtr format_;
+  TAvCodecPtr codec_;
+  TAvPacketPtr packet_;
+  TAvFramePtr frame_;
   std::unique_ptr<SwrContext, ResamplerFreer> resampler_;
   int stream_ = -1;
   int inFormat_ = -1, inRate_ = 0, inChannels_ = 0;

@@ -422,21 +422,11 @@ private:
   bool settingCheck_ = false;
 };
 
-TConfigDialogTexts ConfigTextsOf(const TKinetorama &s) {
-  return {s.DialogCaption, s.SpeedLabel,   s.DialogLines1,    s.SupportLabel, s.SupportAddress,
-          s.DialogLines2,  s.ShowGoButton, s.ShowAboutButton, s.DialogFont,   s.DialogFontSize};
-}
-
-TAboutDialogTexts AboutTextsOf(const TKinetorama &s) {
-  return {s.AboutCaption, s.AboutLines1,       s.AboutLabel, s.AboutAddress,
-          s.AboutLines2,  s.AboutShowGoButton, s.AboutFont,  s.AboutFontSize};
-}
-
 void RunAboutDialog(const TKinetorama &scene, IAddressOpener &opener, GtkWindow *owner) {
   const TAboutDialog procedure(scene.AboutAddress);
   TGtkDialog dialog(
-      AboutDialogLayout(AboutTextsOf(scene)),
-      [&procedure](const TDialogMsg &m) { return procedure.Handle(m); }, opener, owner);
+      AboutDialogLayout(scene), [&procedure](const TDialogMsg &m) { return procedure.Handle(m); },
+      opener, owner);
   dialog.Run();
 }
 
@@ -453,8 +443,8 @@ void ShowGtkConfigDialog(TKinetorama &scene, TConfigSettings &settings, int runM
     return;
   TConfigDialog procedure(settings, scene.SupportAddress, runMode);
   TGtkDialog dialog(
-      ConfigDialogLayout(ConfigTextsOf(scene)),
-      [&procedure](const TDialogMsg &m) { return procedure.Handle(m); }, opener, nullptr);
+      ConfigDialogLayout(scene), [&procedure](const TDialogMsg &m) { return procedure.Handle(m); },
+      opener, nullptr);
   dialog.AfterMessage = [&scene, &settings] {
     scene.TimerInterval = settings.TimerInterval;
     scene.PlaySound = settings.PlaySound != 0;

@@ -1,5 +1,6 @@
 #include "platform/linux/ini_settings_store.h"
 
+#include "base/hex_digit.h"
 #include "host/utils.h"
 
 #include <cerrno>
@@ -18,16 +19,6 @@ bool SameName(std::string_view a, std::string_view b) {
 
 bool IsControl(unsigned char c) {
   return c < 0x20 || c == 0x7F;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
 }
 
 void AppendHex2(std::string &out, unsigned char c) {
@@ -59,7 +50,7 @@ std::optional<std::string> UnescapeSection(std::string_view text) {
     }
     if (i + 2 >= text.size())
       return std::nullopt;
-    const int hi = HexDigit(text[i + 1]), lo = HexDigit(text[i + 2]);
+    const int hi = HexDigitValue(text[i + 1]), lo = HexDigitValue(text[i + 2]);
     if (hi < 0 || lo < 0)
       return std::nullopt;
     out += static_cast<char>(hi * 16 + lo);
@@ -106,7 +97,7 @@ std::optional<std::string> Unquote(std::string_view line, size_t &pos) {
     if (e == '\\' || e == '"') {
       out += e;
     } else if (e == 'x' && i + 2 < line.size()) {
-      const int hi = HexDigit(line[i + 1]), lo = HexDigit(line[i + 2]);
+      const int hi = HexDigitValue(line[i + 1]), lo = HexDigitValue(line[i + 2]);
       if (hi < 0 || lo < 0)
         return std::nullopt;
       out += static_cast<char>(hi * 16 + lo);
@@ -131,7 +122,7 @@ std::optional<std::pair<std::string, TSettingsValue>> ParseEntry(std::string_vie
       return std::nullopt;
     uint32_t v = 0;
     for (const char c : digits) {
-      const int d = HexDigit(c);
+      const int d = HexDigitValue(c);
       if (d < 0)
         return std::nullopt;
       v = v * 16 + static_cast<uint32_t>(d);
