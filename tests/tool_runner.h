@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace vis::test {
@@ -40,9 +41,13 @@ inline std::string WriteFixture(const std::string &name, const std::vector<uint8
   const fs::path dir = fs::path(TEST_OUTPUT_DIR) / "fixtures";
   fs::create_directories(dir);
   const fs::path p = dir / name;
-  std::ofstream(p, std::ios::binary)
+  // ctest runs tests in parallel processes that may write the same fixture: write a
+  // private file and rename it, so a reader never sees a half-written one.
+  const fs::path part = dir / (name + ".part" + std::to_string(::getpid()));
+  std::ofstream(part, std::ios::binary)
       .write(reinterpret_cast<const char *>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
+  fs::rename(part, p);
   return p.string();
 }
 
