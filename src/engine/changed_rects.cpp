@@ -22,7 +22,10 @@ bool MergeChangedRects(std::vector<TRect> &rects) {
 }
 
 void TChangedRectsIndex::Build(const std::vector<TRect> &rects) {
-  grid_.Reset(area_, rects.size());
+  TRect box;
+  for (const TRect &r : rects)
+    box = Union(box, r);
+  grid_.Reset(GridArea(box, area_), rects.size());
   for (size_t i = 0; i < rects.size(); ++i)
     if (!rects[i].IsEmpty())
       grid_.Insert(static_cast<uint32_t>(i), rects[i]);

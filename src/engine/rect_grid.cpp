@@ -1,57 +1,47 @@
 #include "engine/rect_grid.h"
 
-#include <algorithm>
-
 namespace vis {
 
 namespace {
-// Cells of about this many pixels a side; fewer than this many cells along an edge.
-constexpr int64_t kCellPixels = 64;
+// Cells of at least 64 pixels a side, at most this many along the longer edge.
+constexpr int32_t kSmallestShift = 6;
 constexpr int64_t kMaxCellsPerEdge = 128;
-
-int64_t CellSize(int64_t extent) {
-  return std::max(kCellPixels, (extent + kMaxCellsPerEdge - 1) / kMaxCellsPerEdge);
-}
 } // namespace
+
+TRect GridArea(const TRect &box, const TRect &screen) {
+  const int64_t w = int64_t{screen.Right} - screen.Left, h = int64_t{screen.Bottom} - screen.Top;
+  auto hold = [](int64_t v, int64_t lo, int64_t hi) {
+    return static_cast<int32_t>(std::clamp(v, std::min(lo, hi), std::max(lo, hi)));
+  };
+  if (box.IsEmpty())
+    return screen;
+  return {hold(box.Left, screen.Left - w, screen.Right),
+          hold(box.Top, screen.Top - h, screen.Bottom),
+          hold(box.Right, screen.Left, screen.Right + w),
+          hold(box.Bottom, screen.Top, screen.Bottom + h)};
+}
 
 void TRectGrid::Reset(const TRect &area, size_t count) {
   const int64_t w = std::max<int64_t>(1, int64_t{area.Right} - area.Left);
   const int64_t h = std::max<int64_t>(1, int64_t{area.Bottom} - area.Top);
-  const int64_t cw = CellSize(w), ch = CellSize(h);
+  shift_ = kSmallestShift;
+  while ((std::max(w, h) >> shift_) >= kMaxCellsPerEdge)
+    ++shift_;
   left_ = area.Left;
   top_ = area.Top;
-  cellW_ = static_cast<int32_t>(cw);
-  cellH_ = static_cast<int32_t>(ch);
-  cols_ = static_cast<int32_t>((w + cw - 1) / cw);
-  rows_ = static_cast<int32_t>((h + ch - 1) / ch);
-  const size_t n = static_cast<size_t>(cols_) * static_cast<size_t>(rows_);
-  if (cells_.size() != n)
-    cells_.resize(n);
-  for (auto &c : cells_)
-    c.clear();
+  cols_ = static_cast<int32_t>(((w - 1) >> shift_) + 1);
+  rows_ = static_cast<int32_t>(((h - 1) >> shift_) + 1);
+  heads_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), -1);
+  entries_.clear();
   seen_.assign(count, 0);
   lookup_ = 0;
-}
-
-int32_t TRectGrid::Column(int64_t x) const {
-  const int64_t c = (x - left_) / cellW_;
-  return static_cast<int32_t>(std::clamp<int64_t>(x < left_ ? 0 : c, 0, cols_ - 1));
-}
-
-int32_t TRectGrid::Row(int64_t y) const {
-  const int64_t r = (y - top_) / cellH_;
-  return static_cast<int32_t>(std::clamp<int64_t>(y < top_ ? 0 : r, 0, rows_ - 1));
-}
-
-TRectGrid::TSpan TRectGrid::Cells(const TRect &r) const {
-  return {Column(r.Left), Row(r.Top), Column(int64_t{r.Right} - 1), Row(int64_t{r.Bottom} - 1)};
 }
 
 void TRectGrid::Insert(uint32_t id, const TRect &r) {
   const TSpan s = Cells(r);
   for (int32_t y = s.Y0; y <= s.Y1; ++y)
     for (int32_t x = s.X0; x <= s.X1; ++x)
-      Cell(x, y).push_back(id);
+      Push(x, y, id);
 }
 
 void TRectGrid::Extend(uint32_t id, const TRect &from, const TRect &to) {
@@ -59,11 +49,7 @@ void TRectGrid::Extend(uint32_t id, const TRect &from, const TRect &to) {
   for (int32_t y = s.Y0; y <= s.Y1; ++y)
     for (int32_t x = s.X0; x <= s.X1; ++x)
       if (x < old.X0 || x > old.X1 || y < old.Y0 || y > old.Y1)
-        Cell(x, y).push_back(id);
-}
-
-void TRectGrid::InsertPoint(uint32_t id, int32_t x, int32_t y) {
-  Cell(Column(x), Row(y)).push_back(id);
+        Push(x, y, id);
 }
 
 void TRectGrid::Collect(const TRect &r, std::vector<uint32_t> &out) {
@@ -74,11 +60,15 @@ void TRectGrid::Collect(const TRect &r, std::vector<uint32_t> &out) {
   const TSpan s = Cells(r);
   for (int32_t y = s.Y0; y <= s.Y1; ++y)
     for (int32_t x = s.X0; x <= s.X1; ++x)
-      for (uint32_t id : Cell(x, y))
+      for (int32_t e =
+               heads_[static_cast<size_t>(y) * static_cast<size_t>(cols_) + static_cast<size_t>(x)];
+           e >= 0; e = entries_[static_cast<size_t>(e)].Next) {
+        const uint32_t id = entries_[static_cast<size_t>(e)].Id;
         if (seen_[id] != lookup_) {
           seen_[id] = lookup_;
           out.push_back(id);
         }
+      }
 }
 
 } // namespace vis

@@ -12,6 +12,7 @@
 #include "motion/moving_step.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace vis {
 
@@ -134,7 +135,17 @@ void TTickComposer::DrawFirst(const TRect &r) {
 // Each sprite still to draw sits in the cell of its bounds' top left corner, each still
 // to cover in that of its old place's: a rectangle that lies within R starts in R.
 void TTickComposer::BuildIndex() {
-  grid_.Reset(TRect{0, 0, scene_.ScreenWidth, scene_.ScreenHeight}, units_.size());
+  struct TPlace {
+    uint32_t Id;
+    int32_t X, Y;
+  };
+  std::vector<TPlace> places;
+  TRect box;
+  auto place = [&](uint32_t id, const TRect &r) {
+    places.push_back({id, r.Left, r.Top});
+    box = Union(box,
+                TRect{r.Left, r.Top, r.Left + (r.Left < INT32_MAX), r.Top + (r.Top < INT32_MAX)});
+  };
   for (size_t i = 0; i < units_.size(); ++i) {
     const TUnit &u = units_[i];
     const TSprite &s = *u.Sprite;
@@ -146,7 +157,7 @@ void TTickComposer::BuildIndex() {
       if (u.Bounds.IsEmpty())
         always = true;
       else
-        grid_.InsertPoint(id, u.Bounds.Left, u.Bounds.Top);
+        place(id, u.Bounds);
       if (u.Looks < (u.Scatter ? 2 : 1))
         pending_.push_back(id);
     }
@@ -155,11 +166,14 @@ void TTickComposer::BuildIndex() {
       if (old.IsEmpty())
         always = true;
       else
-        grid_.InsertPoint(id, old.Left, old.Top);
+        place(id, old);
     }
     if (always)
       always_.push_back(id);
   }
+  grid_.Reset(GridArea(box, TRect{0, 0, scene_.ScreenWidth, scene_.ScreenHeight}), units_.size());
+  for (const TPlace &p : places)
+    grid_.InsertPoint(p.Id, p.X, p.Y);
 }
 
 void TTickComposer::DrawIndexed(const TRect &r) {
