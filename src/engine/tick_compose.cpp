@@ -143,8 +143,7 @@ void TTickComposer::BuildIndex() {
   TRect box;
   auto place = [&](uint32_t id, const TRect &r) {
     places.push_back({id, r.Left, r.Top});
-    box = Union(box,
-                TRect{r.Left, r.Top, r.Left + (r.Left < INT32_MAX), r.Top + (r.Top < INT32_MAX)});
+    box = Union(box, TRect{r.Left, r.Top, r.Left + 1, r.Top + 1}); // r not empty: Left < Right
   };
   for (size_t i = 0; i < units_.size(); ++i) {
     const TUnit &u = units_[i];
