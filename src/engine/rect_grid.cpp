@@ -6,6 +6,8 @@ namespace {
 // Cells of at least 64 pixels a side, at most this many along the longer edge.
 constexpr int32_t kSmallestShift = 6;
 constexpr int64_t kMaxCellsPerEdge = 128;
+// A rectangle over more cells than this is reported by every lookup instead.
+constexpr int64_t kMostCellsPerItem = 64;
 } // namespace
 
 TRect GridArea(const TRect &box, const TRect &screen) {
@@ -33,12 +35,17 @@ void TRectGrid::Reset(const TRect &area, size_t count) {
   rows_ = static_cast<int32_t>(((h - 1) >> shift_) + 1);
   heads_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), -1);
   entries_.clear();
+  wide_.clear();
   seen_.assign(count, 0);
   lookup_ = 0;
 }
 
 void TRectGrid::Insert(uint32_t id, const TRect &r) {
   const TSpan s = Cells(r);
+  if (Count(s) > kMostCellsPerItem) {
+    wide_.push_back(id);
+    return;
+  }
   for (int32_t y = s.Y0; y <= s.Y1; ++y)
     for (int32_t x = s.X0; x <= s.X1; ++x)
       Push(x, y, id);
@@ -46,6 +53,12 @@ void TRectGrid::Insert(uint32_t id, const TRect &r) {
 
 void TRectGrid::Extend(uint32_t id, const TRect &from, const TRect &to) {
   const TSpan old = Cells(from), s = Cells(to);
+  if (Count(old) > kMostCellsPerItem)
+    return; // in the wide list already
+  if (Count(s) > kMostCellsPerItem) {
+    wide_.push_back(id); // its cell entries stay; lookups report it once all the same
+    return;
+  }
   for (int32_t y = s.Y0; y <= s.Y1; ++y)
     for (int32_t x = s.X0; x <= s.X1; ++x)
       if (x < old.X0 || x > old.X1 || y < old.Y0 || y > old.Y1)
@@ -57,6 +70,11 @@ void TRectGrid::Collect(const TRect &r, std::vector<uint32_t> &out) {
     std::fill(seen_.begin(), seen_.end(), 0);
     lookup_ = 1;
   }
+  for (uint32_t id : wide_)
+    if (seen_[id] != lookup_) {
+      seen_[id] = lookup_;
+      out.push_back(id);
+    }
   const TSpan s = Cells(r);
   for (int32_t y = s.Y0; y <= s.Y1; ++y)
     for (int32_t x = s.X0; x <= s.X1; ++x)

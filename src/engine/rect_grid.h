@@ -7,14 +7,16 @@
 
 namespace vis {
 
-// Buckets of numbered items over a uniform grid of cells covering an area. Positions
-// outside the area fall into the nearest edge cells, so any two rectangles that
-// intersect, anywhere, share a cell, and so does a point with every rectangle holding
-// it. Lookups give candidates only; callers test the exact rule themselves.
 // The area for a grid over things whose bounding box is box, mostly near screen: the
 // box, held within a margin of one screen size around the screen.
 TRect GridArea(const TRect &box, const TRect &screen);
 
+// Buckets of numbered items over a uniform grid of cells covering an area. Positions
+// outside the area fall into the nearest edge cells, so any two rectangles that
+// intersect, anywhere, share a cell, and so does a point with every rectangle holding
+// it. A rectangle over many cells goes into a list that every lookup reports instead,
+// which keeps the memory at a few entries per item. Lookups give candidates only;
+// callers test the exact rule themselves.
 class TRectGrid {
 public:
   // Empties every cell and makes room for items numbered below count.
@@ -49,6 +51,9 @@ private:
   TSpan Cells(const TRect &r) const {
     return {Column(r.Left), Row(r.Top), Column(int64_t{r.Right} - 1), Row(int64_t{r.Bottom} - 1)};
   }
+  static int64_t Count(const TSpan &s) {
+    return (int64_t{s.X1} - s.X0 + 1) * (int64_t{s.Y1} - s.Y0 + 1);
+  }
   void Push(int32_t col, int32_t row, uint32_t id) {
     int32_t &head =
         heads_[static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col)];
@@ -60,6 +65,7 @@ private:
   int32_t shift_ = 6, cols_ = 1, rows_ = 1;
   std::vector<int32_t> heads_;  // per cell: its last entry
   std::vector<TEntry> entries_; // every cell's chain, newest first
+  std::vector<uint32_t> wide_;  // items in no cell: reported by every lookup
   std::vector<uint32_t> seen_;  // per item: the lookup that last reported it
   uint32_t lookup_ = 0;
 };
