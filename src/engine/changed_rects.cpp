@@ -47,38 +47,46 @@ void TChangedRectsIndex::GrowBy(std::vector<TRect> &rects, const TRect &b) {
 }
 
 bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
-  // Items keep their numbers from Build; deleting one keeps the others in order, so
-  // the first j in list order is the lowest number among the overlapping ones.
+  // Items keep their numbers from Build and deleting one keeps the others in order, so
+  // the first j in list order is the lowest live number among the overlapping ones,
+  // and position i + 1 is the next live item, or the one after it when the item just
+  // deleted stood before i (the rest of the list moved up by one).
   const size_t n = rects.size();
-  byId_ = rects;
-  order_.resize(n);
-  for (size_t k = 0; k < n; ++k)
-    order_[k] = static_cast<uint32_t>(k);
   alive_.assign(n, true);
+  auto nextAlive = [&](size_t k) {
+    while (k < n && !alive_[k])
+      ++k;
+    return k;
+  };
   bool merged = false;
-  for (size_t i = 0; i < order_.size(); ++i) {
-    const uint32_t a = order_[i];
-    const TRect r = byId_[a];
-    if (r.IsEmpty())
-      continue;
-    found_.clear();
-    grid_.Collect(r, found_);
-    uint32_t first = std::numeric_limits<uint32_t>::max();
-    for (uint32_t id : found_)
-      if (id < first && id != a && alive_[id] && Intersects(r, byId_[id]))
-        first = id;
-    if (first == std::numeric_limits<uint32_t>::max())
-      continue;
-    const TRect u = Union(r, byId_[first]);
-    grid_.Extend(a, r, u);
-    byId_[a] = u;
-    alive_[first] = false;
-    order_.erase(std::lower_bound(order_.begin(), order_.end(), first));
-    merged = true;
+  for (size_t a = nextAlive(0); a < n;) {
+    const TRect r = rects[a];
+    bool before = false;
+    if (!r.IsEmpty()) {
+      found_.clear();
+      grid_.Collect(r, found_);
+      uint32_t first = std::numeric_limits<uint32_t>::max();
+      for (uint32_t id : found_)
+        if (id < first && id != a && alive_[id] && Intersects(r, rects[id]))
+          first = id;
+      if (first != std::numeric_limits<uint32_t>::max()) {
+        const TRect u = Union(r, rects[first]);
+        grid_.Extend(static_cast<uint32_t>(a), r, u);
+        rects[a] = u;
+        alive_[first] = false;
+        before = first < a;
+        merged = true;
+      }
+    }
+    a = nextAlive(a + 1);
+    if (before)
+      a = nextAlive(a + 1);
   }
-  rects.resize(order_.size());
-  for (size_t k = 0; k < order_.size(); ++k)
-    rects[k] = byId_[order_[k]];
+  size_t kept = 0;
+  for (size_t k = 0; k < n; ++k)
+    if (alive_[k])
+      rects[kept++] = rects[k];
+  rects.resize(kept);
   return merged;
 }
 

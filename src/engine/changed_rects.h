@@ -39,9 +39,7 @@ private:
   TRect area_;
   TRectGrid grid_;
   std::vector<uint32_t> found_;
-  std::vector<uint32_t> order_;
   std::vector<bool> alive_;
-  std::vector<TRect> byId_;
 };
 
 } // namespace vis
