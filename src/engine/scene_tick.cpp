@@ -36,6 +36,7 @@ void CollectSprite(TSprite &s, TRectList &rects) {
   rects.push_back(s.GetBounds());
 }
 
+// One grow pass by plain loops over every rectangle.
 void Grow(TKinetorama &scene, TRectList &rects) {
   for (auto &sprite : scene.Sprites) {
     if (sprite->Hidden)
@@ -62,8 +63,8 @@ void Grow(TKinetorama &scene, TRectList &rects) {
 }
 
 // Grow as above, finding the rectangles near each sprite's bounds through the index.
-// An effect sprite's bounds are asked once per rectangle there; asking twice leaves
-// it as asking more often would (see TTickComposer), and gives the same bounds.
+// The plain pass asks an effect sprite's bounds once per rectangle; two looks leave
+// the sprite as more looks would (see TTickComposer) and give the same bounds.
 void GrowIndexed(TKinetorama &scene, TRectList &rects, TChangedRectsIndex &index) {
   for (auto &sprite : scene.Sprites) {
     if (sprite->Hidden)
