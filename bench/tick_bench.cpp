@@ -99,6 +99,19 @@ void BM_Tick(benchmark::State &state) {
   Report(state, pixels, ticks);
 }
 
+// The same ticks through the plain loops over every sprite and rectangle.
+void BM_TickPlain(benchmark::State &state) {
+  auto run = MakeRun(static_cast<Scenario>(state.range(0)));
+  run->Scene().PlainComposition = true;
+  int64_t pixels = 0, ticks = 0;
+  for (auto _ : state) {
+    run->Tick();
+    pixels += run->Window().TickPixels;
+    ++ticks;
+  }
+  Report(state, pixels, ticks);
+}
+
 void DrawAll(TSprite &s, TBitmap &screen) {
   s.Drawn = false;
   s.CheckHidden();
@@ -141,6 +154,7 @@ void Scenarios(benchmark::internal::Benchmark *b) {
 }
 
 BENCHMARK(BM_Tick)->Apply(Scenarios);
+BENCHMARK(BM_TickPlain)->Apply(Scenarios);
 BENCHMARK(BM_TickFullRepaint)->Apply(Scenarios);
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "engine/changed_rects.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace vis {
 
@@ -16,6 +18,75 @@ bool MergeChangedRects(std::vector<TRect> &rects) {
       }
     }
   }
+  return merged;
+}
+
+void TChangedRectsIndex::Build(const std::vector<TRect> &rects) {
+  TRect box;
+  for (const TRect &r : rects)
+    box = Union(box, r);
+  grid_.Reset(GridArea(box, area_), rects.size());
+  for (size_t i = 0; i < rects.size(); ++i)
+    if (!rects[i].IsEmpty())
+      grid_.Insert(static_cast<uint32_t>(i), rects[i]);
+}
+
+void TChangedRectsIndex::GrowBy(std::vector<TRect> &rects, const TRect &b) {
+  if (b.IsEmpty())
+    return; // intersects nothing
+  found_.clear();
+  grid_.Collect(b, found_);
+  for (uint32_t id : found_) {
+    TRect &c = rects[id];
+    if (Intersects(b, c)) {
+      const TRect grown = Union(b, c);
+      grid_.Extend(id, c, grown);
+      c = grown;
+    }
+  }
+}
+
+bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
+  // Items keep their numbers from Build and deleting one keeps the others in order, so
+  // the first j in list order is the lowest live number among the overlapping ones,
+  // and position i + 1 is the next live item, or the one after it when the item just
+  // deleted stood before i (the rest of the list moved up by one).
+  const size_t n = rects.size();
+  alive_.assign(n, true);
+  auto nextAlive = [&](size_t k) {
+    while (k < n && !alive_[k])
+      ++k;
+    return k;
+  };
+  bool merged = false;
+  for (size_t a = nextAlive(0); a < n;) {
+    const TRect r = rects[a];
+    bool before = false;
+    if (!r.IsEmpty()) {
+      found_.clear();
+      grid_.Collect(r, found_);
+      uint32_t first = std::numeric_limits<uint32_t>::max();
+      for (uint32_t id : found_)
+        if (id < first && id != a && alive_[id] && Intersects(r, rects[id]))
+          first = id;
+      if (first != std::numeric_limits<uint32_t>::max()) {
+        const TRect u = Union(r, rects[first]);
+        grid_.Extend(static_cast<uint32_t>(a), r, u);
+        rects[a] = u;
+        alive_[first] = false;
+        before = first < a;
+        merged = true;
+      }
+    }
+    a = nextAlive(a + 1);
+    if (before)
+      a = nextAlive(a + 1);
+  }
+  size_t kept = 0;
+  for (size_t k = 0; k < n; ++k)
+    if (alive_[k])
+      rects[kept++] = rects[k];
+  rects.resize(kept);
   return merged;
 }
 

@@ -106,6 +106,9 @@ public:
   int32_t NextAudioFile = 0;
   bool InTick = false;
   bool PlaySound = true;
+  // Not stored: grow, merge and compose by plain loops over every sprite and rectangle
+  // instead of through grids; both give the same ticks (the plain way is the check).
+  bool PlainComposition = false;
 
   // --- Ports (not owned unless stated) ---
   // The window the tick copies to when there is no PreviewBitmap; none: copies go nowhere.

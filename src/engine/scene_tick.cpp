@@ -1,12 +1,10 @@
 // The tick: sounds, advance, collect, grow and merge, compose, counters.
 #include "engine/changed_rects.h"
 #include "engine/kinetorama.h"
-#include "engine/palette_mode.h"
 #include "engine/scene_output.h"
 #include "engine/scene_sounds.h"
 #include "engine/sprite.h"
-#include "host/free_resources.h"
-#include "images/canvas.h"
+#include "engine/tick_compose.h"
 #include "motion/effect_sprite.h"
 #include "motion/moving.h"
 #include "motion/moving_step.h"
@@ -38,6 +36,7 @@ void CollectSprite(TSprite &s, TRectList &rects) {
   rects.push_back(s.GetBounds());
 }
 
+// One grow pass by plain loops over every rectangle.
 void Grow(TKinetorama &scene, TRectList &rects) {
   for (auto &sprite : scene.Sprites) {
     if (sprite->Hidden)
@@ -63,104 +62,28 @@ void Grow(TKinetorama &scene, TRectList &rects) {
   }
 }
 
-bool OnScatterStep(const TSprite &s) {
-  const TMoving &m = s.Moving();
-  if (m.Steps.empty())
-    return false;
-  const size_t i = m.StepIndex >= 0 && static_cast<size_t>(m.StepIndex) < m.Steps.size()
-                       ? static_cast<size_t>(m.StepIndex)
-                       : 0;
-  return m.Steps[i]->Kind == skScatter;
-}
-
-// The composition asks every sprite not drawn yet for its bounds once per rectangle.
-// Between those looks nothing moves the sprite, and a look at a bounce, line or pause
-// step (or at an effect carrier, or at no path) sets what the next look would set
-// again, so its answer is kept until the sprite is drawn. A look at a scatter step may
-// draw the target and changes the verdict of the next look, so each one is made.
-// Answers are held by list position: per sprite, and per effect sprite of the step
-// that the carrier stood on when they were taken.
-class TBoundsMemo {
-public:
-  struct TSlot {
-    bool Valid = false;
-    TRect Bounds;
-  };
-  struct TSpriteSlots {
-    TSlot Self;
-    const TMovingStep *Step = nullptr;
-    std::vector<TSlot> Effects;
-  };
-
-  explicit TBoundsMemo(size_t sprites) : slots_(sprites) {}
-
-  TSlot &Self(size_t i) { return slots_[i].Self; }
-  TSlot &Effect(size_t i, const TMovingStep &step, size_t e) {
-    TSpriteSlots &s = slots_[i];
-    if (s.Step != &step) {
-      s.Step = &step;
-      s.Effects.assign(step.Effects.size(), TSlot{});
-    }
-    return s.Effects[e];
-  }
-
-  static TRect Get(TSprite &s, TSlot &slot) {
-    if (OnScatterStep(s))
-      return s.GetBounds();
-    if (!slot.Valid) {
-      slot.Bounds = s.GetBounds();
-      slot.Valid = true;
-    }
-    return slot.Bounds;
-  }
-
-private:
-  std::vector<TSpriteSlots> slots_;
-};
-
-void DrawIfWithin(TKinetorama &scene, TSprite &s, const TRect &r, TBoundsMemo::TSlot &slot) {
-  if (!s.Drawn && UnionWithin(TBoundsMemo::Get(s, slot), r)) {
-    s.Draw(scene.ScreenBitmap);
-    slot.Valid = false; // drawing checks visibility, which may move the sprite
-  }
-  if (!s.OldRectCovered && UnionWithin(s.GetScreenRect(), r))
-    s.SetOldRectCovered(true);
-}
-
-void ComposeRect(TKinetorama &scene, const TRect &r, TSceneOutput *out, TBoundsMemo &memo) {
-  if (FreeResourcesPercent() < 11 || r.IsEmpty())
-    return;
-  const int32_t w = scene.ScreenWidth, h = scene.ScreenHeight;
-  const bool visible = r.Left < w && r.Top < h && r.Right > 0 && r.Bottom > 0;
-  const TRect clipped = Intersect(r, TRect{0, 0, w, h});
-  TBitmap &screen = scene.ScreenBitmap;
-  TBitmap &background = scene.BackgroundBitmap;
-  if (visible) {
-    if (PaletteMode() && (!screen.PaletteChanged || background.PaletteChanged) &&
-        !background.Palette().empty()) {
-      screen.SetPalette(background.Palette());
-      background.PaletteChanged = false;
-    }
-    // Palette-aware and plain copies are the same copy on a true-colour picture.
-    screen.Canvas().CopyRect(clipped.Left, clipped.Top, background, clipped);
-  }
-
-  for (size_t i = 0; i < scene.Sprites.size(); ++i) {
-    TSprite &sprite = *scene.Sprites[i];
-    if (!sprite.IsEffectCarrier()) {
-      if (!sprite.Hidden)
-        DrawIfWithin(scene, sprite, r, memo.Self(i));
+// Grow as above, finding the rectangles near each sprite's bounds through the index.
+// The plain pass asks an effect sprite's bounds once per rectangle; two looks leave
+// the sprite as more looks would (see TTickComposer) and give the same bounds.
+void GrowIndexed(TKinetorama &scene, TRectList &rects, TChangedRectsIndex &index) {
+  for (auto &sprite : scene.Sprites) {
+    if (sprite->Hidden)
+      continue;
+    if (!sprite->IsEffectCarrier()) {
+      const TRect b = sprite->GetBounds();
+      if (!b.IsEmpty())
+        index.GrowBy(rects, b);
     } else {
-      TMoving &m = sprite.Moving();
-      const TMovingStep &step = *m.Steps[static_cast<size_t>(m.CurrentStepIndex())];
-      for (size_t e = 0; e < step.Effects.size(); ++e)
-        if (!step.Effects[e]->Hidden)
-          DrawIfWithin(scene, *step.Effects[e], r, memo.Effect(i, step, e));
+      for (auto &e : CurrentEffects(*sprite)) {
+        if (e->CheckChanged(false) || e->Hidden || rects.empty())
+          continue;
+        TRect b = e->GetBounds();
+        if (rects.size() > 1)
+          b = e->GetBounds();
+        index.GrowBy(rects, b);
+      }
     }
   }
-
-  if (visible && out)
-    out->CopyRect(screen, clipped);
 }
 
 } // namespace
@@ -205,13 +128,25 @@ void TKinetorama::NextTick() {
 
   // 5. Grow over overlapping sprites (two passes) and merge, until nothing merges.
   bool stable;
-  do {
-    stable = true;
-    Grow(*this, rects);
-    Grow(*this, rects);
-    if (MergeChangedRects(rects))
-      stable = false;
-  } while (!stable);
+  if (PlainComposition) {
+    do {
+      stable = true;
+      Grow(*this, rects);
+      Grow(*this, rects);
+      if (MergeChangedRects(rects))
+        stable = false;
+    } while (!stable);
+  } else {
+    TChangedRectsIndex index(TRect{0, 0, ScreenWidth, ScreenHeight});
+    do {
+      stable = true;
+      index.Build(rects);
+      GrowIndexed(*this, rects, index);
+      GrowIndexed(*this, rects, index);
+      if (index.Merge(rects))
+        stable = false;
+    } while (!stable);
+  }
   if (OnChangedRects)
     OnChangedRects(rects);
 
@@ -227,9 +162,9 @@ void TKinetorama::NextTick() {
     out->BeginTick();
   if (!ScreenValid && out)
     out->CopyWhole(BackgroundBitmap);
-  TBoundsMemo memo(Sprites.size());
+  TTickComposer composer(*this, out, PlainComposition);
   for (const TRect &r : rects)
-    ComposeRect(*this, r, out, memo);
+    composer.ComposeRect(r);
   ScreenValid = true;
   if (out)
     out->EndTick();

@@ -1,0 +1,193 @@
+#include "engine/tick_compose.h"
+
+#include "engine/changed_rects.h"
+#include "engine/kinetorama.h"
+#include "engine/palette_mode.h"
+#include "engine/scene_output.h"
+#include "engine/sprite.h"
+#include "host/free_resources.h"
+#include "images/canvas.h"
+#include "motion/effect_sprite.h"
+#include "motion/moving.h"
+#include "motion/moving_step.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace vis {
+
+namespace {
+
+std::vector<std::unique_ptr<TEffectSprite>> &CurrentEffects(TSprite &carrier) {
+  TMoving &m = carrier.Moving();
+  return m.Steps[static_cast<size_t>(m.CurrentStepIndex())]->Effects;
+}
+
+// The step CurrentStepIndex would choose, without its correction.
+bool OnScatterStep(const TSprite &s) {
+  const TMoving &m = s.Moving();
+  if (m.Steps.empty())
+    return false;
+  const size_t i = m.StepIndex >= 0 && static_cast<size_t>(m.StepIndex) < m.Steps.size()
+                       ? static_cast<size_t>(m.StepIndex)
+                       : 0;
+  return m.Steps[i]->Kind == skScatter;
+}
+
+void DrawIfWithin(TKinetorama &scene, TSprite &s, const TRect &r) {
+  if (!s.Drawn && UnionWithin(s.GetBounds(), r))
+    s.Draw(scene.ScreenBitmap);
+  if (!s.OldRectCovered && UnionWithin(s.GetScreenRect(), r))
+    s.SetOldRectCovered(true);
+}
+
+} // namespace
+
+TTickComposer::TTickComposer(TKinetorama &scene, TSceneOutput *output, bool plain)
+    : scene_(scene), output_(output), mode_(plain ? TMode::Plain : TMode::First) {}
+
+void TTickComposer::ComposeRect(const TRect &r) {
+  if (FreeResourcesPercent() < 11 || r.IsEmpty())
+    return;
+  const int32_t w = scene_.ScreenWidth, h = scene_.ScreenHeight;
+  const bool visible = r.Left < w && r.Top < h && r.Right > 0 && r.Bottom > 0;
+  const TRect clipped = Intersect(r, TRect{0, 0, w, h});
+  TBitmap &screen = scene_.ScreenBitmap;
+  TBitmap &background = scene_.BackgroundBitmap;
+  if (visible) {
+    if (PaletteMode() && (!screen.PaletteChanged || background.PaletteChanged) &&
+        !background.Palette().empty()) {
+      screen.SetPalette(background.Palette());
+      background.PaletteChanged = false;
+    }
+    // Palette-aware and plain copies are the same copy on a true-colour picture.
+    screen.Canvas().CopyRect(clipped.Left, clipped.Top, background, clipped);
+  }
+
+  switch (mode_) {
+  case TMode::Plain:
+    DrawPlain(r);
+    break;
+  case TMode::First:
+    DrawFirst(r);
+    if (!restructured_)
+      BuildIndex();
+    mode_ = TMode::Indexed;
+    break;
+  case TMode::Indexed:
+    DrawIndexed(r);
+    break;
+  }
+  if (restructured_)
+    mode_ = TMode::Plain;
+
+  if (visible && output_)
+    output_->CopyRect(screen, clipped);
+}
+
+void TTickComposer::DrawPlain(const TRect &r) {
+  for (auto &sprite : scene_.Sprites) {
+    if (!sprite->IsEffectCarrier()) {
+      if (!sprite->Hidden)
+        DrawIfWithin(scene_, *sprite, r);
+    } else {
+      for (auto &e : CurrentEffects(*sprite))
+        if (!e->Hidden)
+          DrawIfWithin(scene_, *e, r);
+    }
+  }
+}
+
+void TTickComposer::Visit(TUnit &u, const TRect &r) {
+  TSprite &s = *u.Sprite;
+  if (!s.Drawn) {
+    if (u.Looks < (u.Scatter ? 2 : 1)) {
+      u.Bounds = s.GetBounds();
+      ++u.Looks;
+    }
+    if (UnionWithin(u.Bounds, r)) {
+      s.Draw(scene_.ScreenBitmap);
+      if (u.TopLevel && s.IsEffectCarrier())
+        restructured_ = true;
+    }
+  }
+  if (!s.OldRectCovered && UnionWithin(s.GetScreenRect(), r))
+    s.SetOldRectCovered(true);
+}
+
+// The plain loop, learning the sprites on the way.
+void TTickComposer::DrawFirst(const TRect &r) {
+  for (auto &sprite : scene_.Sprites) {
+    if (!sprite->IsEffectCarrier()) {
+      units_.push_back({sprite.get(), true, OnScatterStep(*sprite), 0, TRect{}});
+      if (!sprite->Hidden)
+        Visit(units_.back(), r);
+    } else {
+      for (auto &e : CurrentEffects(*sprite)) {
+        units_.push_back({e.get(), false, OnScatterStep(*e), 0, TRect{}});
+        if (!e->Hidden)
+          Visit(units_.back(), r);
+      }
+    }
+  }
+}
+
+// Each sprite still to draw sits in the cell of its bounds' top left corner, each still
+// to cover in that of its old place's: a rectangle that lies within R starts in R.
+void TTickComposer::BuildIndex() {
+  struct TPlace {
+    uint32_t Id;
+    int32_t X, Y;
+  };
+  std::vector<TPlace> places;
+  TRect box;
+  auto place = [&](uint32_t id, const TRect &r) {
+    places.push_back({id, r.Left, r.Top});
+    box = Union(box, TRect{r.Left, r.Top, r.Left + 1, r.Top + 1}); // r not empty: Left < Right
+  };
+  for (size_t i = 0; i < units_.size(); ++i) {
+    const TUnit &u = units_[i];
+    const TSprite &s = *u.Sprite;
+    if (s.Hidden)
+      continue; // stays hidden: only its own Draw could change that
+    const auto id = static_cast<uint32_t>(i);
+    bool always = false;
+    if (!s.Drawn) {
+      if (u.Bounds.IsEmpty())
+        always = true;
+      else
+        place(id, u.Bounds);
+      if (u.Looks < (u.Scatter ? 2 : 1))
+        pending_.push_back(id);
+    }
+    if (!s.OldRectCovered) {
+      const TRect old = s.GetScreenRect();
+      if (old.IsEmpty())
+        always = true;
+      else
+        place(id, old);
+    }
+    if (always)
+      always_.push_back(id);
+  }
+  grid_.Reset(GridArea(box, TRect{0, 0, scene_.ScreenWidth, scene_.ScreenHeight}), units_.size());
+  for (const TPlace &p : places)
+    grid_.InsertPoint(p.Id, p.X, p.Y);
+}
+
+void TTickComposer::DrawIndexed(const TRect &r) {
+  found_.clear();
+  grid_.Collect(r, found_);
+  found_.insert(found_.end(), always_.begin(), always_.end());
+  found_.insert(found_.end(), pending_.begin(), pending_.end());
+  pending_.clear();
+  std::sort(found_.begin(), found_.end());
+  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+  for (uint32_t id : found_) {
+    TUnit &u = units_[id];
+    if (!u.Sprite->Hidden)
+      Visit(u, r);
+  }
+}
+
+} // namespace vis

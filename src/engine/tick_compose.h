@@ -1,0 +1,63 @@
+#pragma once
+#include "base/rect.h"
+#include "engine/rect_grid.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vis {
+
+class TKinetorama;
+class TSceneOutput;
+class TSprite;
+
+// The composition stage of a tick: repaints each changed rectangle of ScreenBitmap from
+// the background and the sprites that lie within it, in list order, and copies it to
+// the output. One composer serves one tick's rectangles, given in collection order.
+//
+// The plain way asks every sprite about every rectangle. The indexed way does so for
+// the first rectangle only, keeps the bounds it learnt and then asks, per rectangle,
+// only the sprites whose bounds or old place can lie within it. It draws, covers and
+// commits exactly as the plain way, and leaves every sprite in the same state:
+// - Between two looks at a sprite's bounds nothing changes its path but its own Draw,
+//   after which it is drawn or hidden and is never looked at again this tick.
+// - A look is an uncommitted evaluation. Off a scatter step a second look sets what
+//   the first set; on one, the first may draw a target and the second settles the
+//   change verdict, after which further looks repeat it. So one look is kept, two on
+//   a scatter step, made in the same rectangles as the plain way makes them.
+// - A sprite whose Draw moves it onto an effect step changes which sprites the later
+//   rectangles visit; from then on the plain way composes the rest.
+class TTickComposer {
+public:
+  TTickComposer(TKinetorama &scene, TSceneOutput *output, bool plain);
+
+  void ComposeRect(const TRect &r);
+
+private:
+  enum class TMode { Plain, First, Indexed };
+  struct TUnit {
+    TSprite *Sprite;
+    bool TopLevel; // a sprite of the list (not an effect sprite)
+    bool Scatter;  // on a scatter step: two looks instead of one
+    int32_t Looks = 0;
+    TRect Bounds;
+  };
+
+  void DrawPlain(const TRect &r);
+  void DrawFirst(const TRect &r);
+  void DrawIndexed(const TRect &r);
+  void Visit(TUnit &u, const TRect &r);
+  void BuildIndex();
+
+  TKinetorama &scene_;
+  TSceneOutput *output_;
+  TMode mode_;
+  bool restructured_ = false;
+  std::vector<TUnit> units_;
+  TRectGrid grid_;
+  std::vector<uint32_t> always_;  // candidates of every rectangle
+  std::vector<uint32_t> pending_; // candidates of the next rectangle
+  std::vector<uint32_t> found_;
+};
+
+} // namespace vis

@@ -1,0 +1,83 @@
+// The grid-backed grow and merge of changed rectangles against the plain loops, on
+// random lists: small and large rectangles, empty ones, shared edges, rectangles far
+// outside the indexed area and at the ends of the 32-bit range.
+#include "engine/changed_rects.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace vis {
+namespace {
+
+using Rects = std::vector<TRect>;
+constexpr TRect kArea{0, 0, 640, 480};
+
+TRect RandomRect(std::mt19937 &rng) {
+  auto pick = [&](int32_t lo, int32_t hi) {
+    return std::uniform_int_distribution<int32_t>(lo, hi)(rng);
+  };
+  switch (pick(0, 9)) {
+  case 0:
+    return {}; // empty
+  case 1: {
+    const int32_t x = pick(-50, 700);
+    return {x, pick(-50, 500), x, pick(0, 600)}; // no width
+  }
+  case 2: // far outside or at the ends of the range
+    return {std::numeric_limits<int32_t>::min(), pick(-100, 100), pick(-3000, -2000),
+            std::numeric_limits<int32_t>::max()};
+  case 3: { // large
+    const int32_t x = pick(-200, 600), y = pick(-200, 400);
+    return {x, y, x + pick(100, 700), y + pick(100, 500)};
+  }
+  default: { // small, on a coarse lattice so that edges are often shared
+    const int32_t x = pick(-8, 82) * 8, y = pick(-8, 62) * 8;
+    return {x, y, x + pick(1, 6) * 8, y + pick(1, 6) * 8};
+  }
+  }
+}
+
+Rects RandomRects(std::mt19937 &rng, int n) {
+  Rects r;
+  for (int i = 0; i < n; ++i)
+    r.push_back(RandomRect(rng));
+  return r;
+}
+
+void PlainGrow(Rects &rects, const TRect &b) {
+  if (b.IsEmpty())
+    return;
+  for (TRect &c : rects)
+    if (Intersects(b, c))
+      c = Union(b, c);
+}
+
+TEST(ChangedRectsIndex, GrowsAndMergesAsThePlainLoops) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 300; ++round) {
+    const int n = 1 + round % 120;
+    Rects plain = RandomRects(rng, n);
+    Rects indexed = plain;
+    TChangedRectsIndex index(kArea);
+    bool plainMerged = true, indexedMerged = true;
+    for (int sweep = 0; plainMerged; ++sweep) {
+      index.Build(indexed);
+      for (const TRect &b : RandomRects(rng, 1 + n / 4)) { // growing between merges
+        PlainGrow(plain, b);
+        index.GrowBy(indexed, b);
+      }
+      ASSERT_EQ(plain, indexed) << "round " << round << " sweep " << sweep << " grow";
+      plainMerged = MergeChangedRects(plain);
+      indexedMerged = index.Merge(indexed);
+      ASSERT_EQ(plainMerged, indexedMerged) << "round " << round << " sweep " << sweep;
+      ASSERT_EQ(plain, indexed) << "round " << round << " sweep " << sweep << " merge";
+    }
+  }
+}
+
+} // namespace
+} // namespace vis
