@@ -5,6 +5,7 @@
 #include "engine/kinetorama.h"
 #include "engine/sprite.h"
 #include "host/free_resources.h"
+#include "images/min_gdi_bitmap.h"
 #include "scenefile/byte_capture.h"
 #include "scenefile/frame_media.h"
 #include "scenefile/stream_version.h"
@@ -180,6 +181,11 @@ void TFrame::LoadFromStream(TStream &stream, bool withPictures) {
   if (!PictureStored && Kind >= fkText && Kind <= fkLine)
     TakeKeyColorFromImage(*this);
   Picture->StoreAndRelease();
+  // Without the resource-saving scheme the release above keeps the pixels, while Image
+  // already holds the same picture: keep one copy. Picture keeps its size-less format
+  // and palette, which the palette choice reads.
+  if (!ResourceScheme::ToolhelpAvailable && !Image->Empty() && !Picture->Empty())
+    Picture->FreeImage();
 }
 
 } // namespace vis

@@ -16,6 +16,22 @@
 namespace vis {
 
 namespace {
+// The bitmap file of a frame's stored picture. A loaded frame may keep its pixels only in
+// Image (a copy of Picture); Picture still knows the stored format and palette.
+std::vector<uint8_t> StoredPictureFile(const TFrame &f) {
+  if (f.Picture && !f.Picture->Empty())
+    return f.Picture->SaveToBitmapFile();
+  if (!f.Picture || !f.Image || f.Image->Empty())
+    return {};
+  TBitmap copy;
+  copy.Assign(*f.Image);
+  copy.SetPixelFormat(f.Picture->PixelFormat());
+  copy.SetPalette(f.Picture->Palette());
+  return copy.SaveToBitmapFile();
+}
+} // namespace
+
+namespace {
 void Count(ByteWriter &w, size_t n) {
   w.Int32(static_cast<int32_t>(n));
 }
@@ -220,8 +236,7 @@ void TSceneWriter::Frame(const TFrame &f) {
   if (kept.Bitmap) {
     BitmapBlock(*kept.Bitmap);
   } else {
-    const bool bitmap = !mediaBlock && f.PictureStored && f.Picture && !f.Picture->Empty();
-    BitmapBlock(bitmap ? f.Picture->SaveToBitmapFile() : std::vector<uint8_t>{});
+    BitmapBlock(!mediaBlock && f.PictureStored ? StoredPictureFile(f) : std::vector<uint8_t>{});
   }
 
   w.CountedString(f.FileName);
