@@ -5,12 +5,12 @@
 namespace vis {
 
 namespace {
-// Code points of 0x80..0x9F in Windows-1252; 0 marks the five unassigned bytes,
-// which map to the C1 control of the same value, as the platform's converter does.
-constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+// Code points of 0x80..0x9F in Windows-1252; the five unassigned bytes map to the C1
+// control of the same value, as the platform's converter does.
+constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void AppendUtf8(std::string &out, uint32_t cp) {
   if (cp < 0x80) {
@@ -26,15 +26,23 @@ void AppendUtf8(std::string &out, uint32_t cp) {
 }
 } // namespace
 
+char16_t Cp1252ToUnicode(unsigned char c) {
+  return (c >= 0x80 && c <= 0x9F) ? kHigh[c - 0x80] : static_cast<char16_t>(c);
+}
+
 std::string AnsiToUtf8(std::string_view ansi) {
   std::string out;
   out.reserve(ansi.size());
-  for (unsigned char c : ansi) {
-    uint32_t cp = c;
-    if (c >= 0x80 && c <= 0x9F && kHigh[c - 0x80] != 0)
-      cp = kHigh[c - 0x80];
-    AppendUtf8(out, cp);
-  }
+  for (unsigned char c : ansi)
+    AppendUtf8(out, Cp1252ToUnicode(c));
+  return out;
+}
+
+std::u16string AnsiToUtf16(std::string_view ansi) {
+  std::u16string out;
+  out.reserve(ansi.size());
+  for (unsigned char c : ansi)
+    out += Cp1252ToUnicode(c);
   return out;
 }
 
@@ -74,7 +82,7 @@ AnsiString Utf8ToAnsi(std::string_view utf8) {
     }
     char mapped = '?';
     for (int k = 0; k < 32; ++k) {
-      if ((kHigh[k] != 0 && kHigh[k] == cp) || (kHigh[k] == 0 && cp == 0x80u + k)) {
+      if (kHigh[k] == cp) {
         mapped = static_cast<char>(0x80 + k);
         break;
       }

@@ -2,22 +2,6 @@
 
 namespace vis {
 
-namespace {
-// Code points of 0x80..0x9F in Windows-1252; the five unassigned bytes keep their value.
-constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-} // namespace
-
-std::u16string AnsiToUtf16(std::string_view ansi) {
-  std::u16string out;
-  out.reserve(ansi.size());
-  for (unsigned char c : ansi)
-    out += (c >= 0x80 && c <= 0x9F) ? kHigh[c - 0x80] : static_cast<char16_t>(c);
-  return out;
-}
-
 TDialogTemplateWriter::TDialogTemplateWriter(size_t capacity) : buffer_(capacity, 0) {}
 
 void TDialogTemplateWriter::Reserve(size_t n) const {

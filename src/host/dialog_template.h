@@ -29,9 +29,6 @@ public:
   using std::length_error::length_error;
 };
 
-// Windows-1252 bytes to UTF-16 code units, as the platform's ANSI code page converts them.
-std::u16string AnsiToUtf16(std::string_view ansi);
-
 // The next multiple of 4 at or after offset.
 constexpr size_t AlignToDword(size_t offset) {
   return (offset + 3) & ~size_t{3};
