@@ -74,7 +74,7 @@ void RenderText(TBitmap &Picture, const TTextParams &p, TTextRasterizer &r) {
   TCanvas &c = Picture.Canvas();
   c.BrushColor = p.TextBackColor;
   c.PenColor = p.TextBackColor;
-  const TFontSpec font = p.Font();
+  const TFontChoice font = p.Font();
 
   switch (p.TextEffect) {
   case 1: {

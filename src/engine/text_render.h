@@ -28,7 +28,7 @@ struct TTextParams {
   int32_t ExtrudeAngle = 0; // degrees
   TColor ExtrudeColor{0};
 
-  TFontSpec Font() const { return {FontName, FontHeight, FontStyle, FontPitch, FontCharset}; }
+  TFontChoice Font() const { return {FontName, FontHeight, FontStyle, FontPitch, FontCharset}; }
 };
 
 // The signs of the extrusion direction for an angle in degrees; angles outside 0 to 360

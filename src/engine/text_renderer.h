@@ -18,14 +18,14 @@ enum TFontStyleBits : uint8_t {
 };
 
 // A font as the window system's font object takes it.
-struct TFontSpec {
+struct TFontChoice {
   AnsiString Name;     // face name; empty: the platform's default face
   int32_t Height = 0;  // negative: character height in pixels; positive: cell height; 0: default
   uint8_t Style = 0;   // TFontStyleBits
   uint8_t Pitch = 0;   // 0 default, 1 variable, 2 fixed
   uint8_t Charset = 0; // Windows character set number; chooses how the ANSI bytes decode
 
-  friend bool operator==(const TFontSpec &, const TFontSpec &) = default;
+  friend bool operator==(const TFontChoice &, const TFontChoice &) = default;
 };
 
 struct TTextExtent {
@@ -39,10 +39,10 @@ class TTextRasterizer {
 public:
   virtual ~TTextRasterizer() = default;
 
-  virtual TTextExtent TextExtent(const TFontSpec &font, std::string_view text) = 0;
+  virtual TTextExtent TextExtent(const TFontChoice &font, std::string_view text) = 0;
   // Writes text in Color with the top-left corner of its cell at (x, y), leaving the
   // pixels between the strokes unchanged; whatever falls outside Target is cut off.
-  virtual void DrawText(TBitmap &Target, int32_t x, int32_t y, const TFontSpec &font,
+  virtual void DrawText(TBitmap &Target, int32_t x, int32_t y, const TFontChoice &font,
                         std::string_view text, TColor Color) = 0;
 };
 

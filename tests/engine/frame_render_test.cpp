@@ -44,7 +44,7 @@ TEST_F(FrameTextRender, PlainTextIsOneDigitWiderThanTheText) {
   ASSERT_NE(TextRasterizer(), nullptr);
   auto f = TextFrame("Hi");
   f->RenderText();
-  const TFontSpec font{"Arial", -20, 0, 0, 0};
+  const TFontChoice font{"Arial", -20, 0, 0, 0};
   EXPECT_EQ(f->Picture->Width(), TextRasterizer()->TextExtent(font, "Hi0").Width);
   EXPECT_EQ(f->Picture->Height(), TextRasterizer()->TextExtent(font, "Hi").Height);
   EXPECT_EQ(At(*f->Picture, 0, 0), kYellow);

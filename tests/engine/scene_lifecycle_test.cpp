@@ -176,7 +176,7 @@ TEST(ScenePrepare, PreparesPathsAndInvalidatesTheScreen) {
 
 // --- Palettes ----------------------------------------------------------------------------
 
-struct FrameSpec {
+struct FrameSetup {
   int32_t Kind;
   bool EightBit;
   std::vector<TColor> PicturePalette, ImagePalette;
@@ -184,7 +184,7 @@ struct FrameSpec {
 
 struct ChooseCase {
   const char *Name;
-  std::vector<std::vector<FrameSpec>> Sprites;
+  std::vector<std::vector<FrameSetup>> Sprites;
   std::vector<TColor> Expected;
 };
 
@@ -199,14 +199,14 @@ TEST_P(ChoosePaletteTest, TakesTheFirstSuitableFrame) {
   for (const auto &frames : GetParam().Sprites) {
     TSprite &s = rig.Sprite(kRed);
     s.Frames().clear();
-    for (const FrameSpec &spec : frames) {
+    for (const FrameSetup &setup : frames) {
       TFrame &f = s.AddFrame();
-      f.Kind = spec.Kind;
+      f.Kind = setup.Kind;
       f.Picture->SetSize(2, 2);
-      if (spec.EightBit)
+      if (setup.EightBit)
         f.Picture->SetPixelFormat(TPixelFormat::pf8bit);
-      f.Picture->SetPalette(spec.PicturePalette);
-      f.Image->SetPalette(spec.ImagePalette);
+      f.Picture->SetPalette(setup.PicturePalette);
+      f.Image->SetPalette(setup.ImagePalette);
     }
   }
   TBitmap target;

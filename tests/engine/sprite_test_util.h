@@ -27,7 +27,7 @@ namespace vis::test {
 // A GIF of `count` sub-images of w x h, sub-image n in palette colour n (index 0 is
 // black, then red, green, blue, white), each with the given delay.
 inline std::vector<uint8_t> SolidGif(int count, int delay, int w = 4, int h = 4) {
-  std::vector<GifFrameSpec> images;
+  std::vector<GifFrameSetup> images;
   for (int n = 1; n <= count; ++n)
     images.push_back({.width = w,
                       .height = h,

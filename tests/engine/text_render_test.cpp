@@ -26,17 +26,17 @@ public:
   };
   std::vector<TWrite> Writes;
 
-  TTextExtent TextExtent(const TFontSpec &, std::string_view text) override {
+  TTextExtent TextExtent(const TFontChoice &, std::string_view text) override {
     return {static_cast<int32_t>(7 * text.size()), 12};
   }
-  void DrawText(TBitmap &target, int32_t x, int32_t y, const TFontSpec &font, std::string_view text,
+  void DrawText(TBitmap &target, int32_t x, int32_t y, const TFontChoice &font, std::string_view text,
                 TColor colour) override {
     LastFont = font;
     Writes.push_back({x, y, std::string(text), colour});
     if (x >= 0 && y >= 0 && x < target.Width() && y < target.Height())
       target.Scanline(y)[x] = ToPixel(colour);
   }
-  TFontSpec LastFont;
+  TFontChoice LastFont;
 };
 
 void PrintTo(const TFakeRasterizer::TWrite &w, std::ostream *os) {
@@ -70,7 +70,7 @@ TEST(TextRender, PlainIsOneDigitWiderThanTheText) {
   EXPECT_EQ(r.Writes, (std::vector<TFakeRasterizer::TWrite>{{1, 0, "Hi", kBlack}}));
   EXPECT_EQ(At(bm, 0, 0), kYellow);
   EXPECT_EQ(At(bm, 20, 11), kYellow);
-  EXPECT_EQ(r.LastFont, (TFontSpec{"Arial", -12, fsBold, 0, 204}));
+  EXPECT_EQ(r.LastFont, (TFontChoice{"Arial", -12, fsBold, 0, 204}));
 }
 
 TEST(TextRender, ShadowFallsToItsCorner) {
@@ -238,7 +238,7 @@ TEST_F(FreeTypeText, PlainTextIsCrispAndOneDigitWider) {
   TBitmap bm;
   RenderText(bm, p, Raster);
   SaveForReview(bm, "text_plain_arial24");
-  const TFontSpec font = p.Font();
+  const TFontChoice font = p.Font();
   EXPECT_EQ(bm.Width(), Raster.TextExtent(font, p.Text + "0").Width);
   EXPECT_EQ(bm.Height(), Raster.TextExtent(font, p.Text).Height);
   int32_t ink = 0;

@@ -21,7 +21,7 @@ void Put32(Bytes &o, uint32_t v) {
 }
 
 // What a fixture file holds; Build writes it byte by byte.
-struct BmpSpec {
+struct BmpLayout {
   uint32_t headerSize = 40;
   int32_t width = 0, height = 0;
   uint16_t bpp = 24;
@@ -34,7 +34,7 @@ struct BmpSpec {
   int64_t offBits = -1; // -1: right after the colour table
 };
 
-Bytes Build(const BmpSpec &s) {
+Bytes Build(const BmpLayout &s) {
   Bytes h;
   if (s.headerSize == 12) {
     Put32(h, 12);
@@ -114,7 +114,7 @@ constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite 
 
 struct LoadCase {
   std::string name;
-  BmpSpec spec;
+  BmpLayout layout;
   TPixelFormat format;
   std::vector<uint32_t> expected; // top row first
 };
@@ -245,16 +245,16 @@ class BitmapLoad : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(BitmapLoad, DecodesPixelsAndFormat) {
   const LoadCase &c = GetParam();
   TBitmap bmp;
-  bmp.LoadFromBitmapFile(Build(c.spec));
-  ASSERT_EQ(bmp.Width(), c.spec.width);
-  ASSERT_EQ(bmp.Height(), std::abs(c.spec.height));
+  bmp.LoadFromBitmapFile(Build(c.layout));
+  ASSERT_EQ(bmp.Width(), c.layout.width);
+  ASSERT_EQ(bmp.Height(), std::abs(c.layout.height));
   EXPECT_EQ(bmp.PixelFormat(), c.format);
   std::vector<uint32_t> got(bmp.Pixels().begin(), bmp.Pixels().end());
   EXPECT_EQ(got, c.expected);
-  if (c.spec.bpp <= 8) {
-    ASSERT_EQ(bmp.Palette().size(), c.spec.palette.size());
-    for (size_t i = 0; i < c.spec.palette.size(); ++i)
-      EXPECT_EQ(ToPixel(bmp.Palette()[i]), c.spec.palette[i]);
+  if (c.layout.bpp <= 8) {
+    ASSERT_EQ(bmp.Palette().size(), c.layout.palette.size());
+    for (size_t i = 0; i < c.layout.palette.size(); ++i)
+      EXPECT_EQ(ToPixel(bmp.Palette()[i]), c.layout.palette[i]);
   } else {
     EXPECT_TRUE(bmp.Palette().empty());
   }
@@ -269,10 +269,10 @@ struct BadCase {
 };
 
 std::vector<BadCase> BadCases() {
-  const BmpSpec good24{.width = 2, .height = 2, .data = Rows(24, {{1, 2}, {3, 4}})};
+  const BmpLayout good24{.width = 2, .height = 2, .data = Rows(24, {{1, 2}, {3, 4}})};
   const Bytes full = Build(good24);
   const std::vector<uint32_t> pal = {kBlack, kRed};
-  auto with = [](BmpSpec s, auto change) {
+  auto with = [](BmpLayout s, auto change) {
     change(s);
     return Build(s);
   };
@@ -283,57 +283,57 @@ std::vector<BadCase> BadCases() {
   Bytes notBm = full;
   notBm[0] = 'X';
   c.push_back({"NotBM", notBm});
-  c.push_back({"UnknownHeaderSize", with(good24, [](BmpSpec &s) { s.headerSize = 20; })});
-  c.push_back({"ZeroPlanes", with(good24, [](BmpSpec &s) { s.planes = 0; })});
-  c.push_back({"ZeroWidth", with(good24, [](BmpSpec &s) { s.width = 0; })});
-  c.push_back({"NegativeWidth", with(good24, [](BmpSpec &s) { s.width = -2; })});
-  c.push_back({"MinimumHeight", with(good24, [](BmpSpec &s) { s.height = INT32_MIN; })});
-  c.push_back({"HugeDimensions", with(good24, [](BmpSpec &s) {
+  c.push_back({"UnknownHeaderSize", with(good24, [](BmpLayout &s) { s.headerSize = 20; })});
+  c.push_back({"ZeroPlanes", with(good24, [](BmpLayout &s) { s.planes = 0; })});
+  c.push_back({"ZeroWidth", with(good24, [](BmpLayout &s) { s.width = 0; })});
+  c.push_back({"NegativeWidth", with(good24, [](BmpLayout &s) { s.width = -2; })});
+  c.push_back({"MinimumHeight", with(good24, [](BmpLayout &s) { s.height = INT32_MIN; })});
+  c.push_back({"HugeDimensions", with(good24, [](BmpLayout &s) {
                  s.width = 60000;
                  s.height = 60000;
                })});
-  c.push_back({"MoreThanDataDescribes", with(good24, [](BmpSpec &s) {
+  c.push_back({"MoreThanDataDescribes", with(good24, [](BmpLayout &s) {
                  s.width = 8000;
                  s.height = 8000;
                })});
-  c.push_back({"OffsetPastEnd", with(good24, [](BmpSpec &s) { s.offBits = 100000; })});
-  c.push_back({"OffsetInsideHeader", with(good24, [](BmpSpec &s) { s.offBits = 20; })});
-  c.push_back({"BitCount7", with(good24, [](BmpSpec &s) { s.bpp = 7; })});
-  c.push_back({"BitfieldsOn24", with(good24, [](BmpSpec &s) {
+  c.push_back({"OffsetPastEnd", with(good24, [](BmpLayout &s) { s.offBits = 100000; })});
+  c.push_back({"OffsetInsideHeader", with(good24, [](BmpLayout &s) { s.offBits = 20; })});
+  c.push_back({"BitCount7", with(good24, [](BmpLayout &s) { s.bpp = 7; })});
+  c.push_back({"BitfieldsOn24", with(good24, [](BmpLayout &s) {
                  s.compression = 3;
                  s.masks = {0xFF0000, 0xFF00, 0xFF};
                })});
-  c.push_back({"UnknownCompression", with(good24, [](BmpSpec &s) { s.compression = 9; })});
+  c.push_back({"UnknownCompression", with(good24, [](BmpLayout &s) { s.compression = 9; })});
   c.push_back({"PaletteTruncated", Build({.width = 1,
                                           .height = 1,
                                           .bpp = 8,
                                           .palette = {kRed},
                                           .colorsUsed = 200,
                                           .offBits = 0})});
-  const BmpSpec rle{
+  const BmpLayout rle{
       .width = 4, .height = 2, .bpp = 8, .compression = 1, .palette = pal, .colorsUsed = 2};
-  c.push_back({"Rle8RunPastRow", with(rle, [](BmpSpec &s) { s.data = {5, 1, 0, 1}; })});
+  c.push_back({"Rle8RunPastRow", with(rle, [](BmpLayout &s) { s.data = {5, 1, 0, 1}; })});
   c.push_back({"Rle8AbsolutePastRow",
-               with(rle, [](BmpSpec &s) { s.data = {0, 5, 1, 1, 1, 1, 1, 0, 0, 1}; })});
+               with(rle, [](BmpLayout &s) { s.data = {0, 5, 1, 1, 1, 1, 1, 0, 0, 1}; })});
   c.push_back(
-      {"Rle8PastPicture", with(rle, [](BmpSpec &s) { s.data = {0, 0, 0, 0, 1, 1, 0, 1}; })});
-  c.push_back({"Rle8DeltaPastPicture", with(rle, [](BmpSpec &s) { s.data = {0, 2, 1, 5}; })});
-  c.push_back({"Rle8AbsoluteTruncated", with(rle, [](BmpSpec &s) { s.data = {0, 4, 1, 1}; })});
-  c.push_back({"Rle8EscapeTruncated", with(rle, [](BmpSpec &s) { s.data = {0, 2, 1}; })});
-  c.push_back({"Rle8On4bit", with(rle, [](BmpSpec &s) {
+      {"Rle8PastPicture", with(rle, [](BmpLayout &s) { s.data = {0, 0, 0, 0, 1, 1, 0, 1}; })});
+  c.push_back({"Rle8DeltaPastPicture", with(rle, [](BmpLayout &s) { s.data = {0, 2, 1, 5}; })});
+  c.push_back({"Rle8AbsoluteTruncated", with(rle, [](BmpLayout &s) { s.data = {0, 4, 1, 1}; })});
+  c.push_back({"Rle8EscapeTruncated", with(rle, [](BmpLayout &s) { s.data = {0, 2, 1}; })});
+  c.push_back({"Rle8On4bit", with(rle, [](BmpLayout &s) {
                  s.bpp = 4;
                  s.data = {0, 1};
                })});
-  c.push_back({"RleTopDown", with(rle, [](BmpSpec &s) {
+  c.push_back({"RleTopDown", with(rle, [](BmpLayout &s) {
                  s.height = -2;
                  s.data = {0, 1};
                })});
-  c.push_back({"Rle4RunPastRow", with(rle, [](BmpSpec &s) {
+  c.push_back({"Rle4RunPastRow", with(rle, [](BmpLayout &s) {
                  s.bpp = 4;
                  s.compression = 2;
                  s.data = {6, 0x11, 0, 1};
                })});
-  c.push_back({"NonContiguousMask", with(good24, [](BmpSpec &s) {
+  c.push_back({"NonContiguousMask", with(good24, [](BmpLayout &s) {
                  s.bpp = 16;
                  s.compression = 3;
                  s.masks = {0xF00F, 0x0F00, 0x00F0};
@@ -458,7 +458,7 @@ TEST(BitmapFile, PalettedSaveTakesNearestEntry) {
 TEST(BitmapFile, MutatedFilesNeverEscapeTheReadError) {
   std::vector<Bytes> seeds;
   for (const LoadCase &c : LoadCases())
-    seeds.push_back(Build(c.spec));
+    seeds.push_back(Build(c.layout));
   uint32_t state = 12345;
   auto next = [&] { return state = state * 1103515245u + 12345u; };
   for (int i = 0; i < 3000; ++i) {

@@ -14,7 +14,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-using FrameSpec = test::GifFrameSpec;
+using FrameSetup = test::GifFrameSetup;
 using test::EncodeGif;
 
 constexpr uint32_t kBlack = 0, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF,
@@ -32,7 +32,7 @@ std::vector<uint8_t> Filled(int w, int h, uint8_t v) {
 // 3: blue at (3,3), no control extension (delay 0, no disposal);
 // 4: white at (0,3), its area cleared to the start colour afterwards, delay 5;
 // 5: yellow at (2,0).
-std::vector<FrameSpec> Animation() {
+std::vector<FrameSetup> Animation() {
   std::vector<uint8_t> f1 = Filled(4, 4, 1);
   f1[0] = 7;
   return {

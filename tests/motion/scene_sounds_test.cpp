@@ -30,7 +30,7 @@ struct Entry {
   int32_t start, stop;
   bool stopAt;
 };
-struct SoundSpec {
+struct SoundSetup {
   std::string file; // "" = a sound without a file name
   std::vector<Entry> entries;
   uint8_t deviceType = TAudioFile::WaveAudio;
@@ -38,7 +38,7 @@ struct SoundSpec {
 
 struct ScheduleCase {
   const char *name;
-  std::vector<SoundSpec> sounds;
+  std::vector<SoundSetup> sounds;
   int ticks;                   // ticks 1 .. ticks are run
   std::set<int> soundEndsAt;   // before these ticks the playing sound comes to its end
   std::set<std::string> fails; // files that cannot be opened
@@ -130,11 +130,11 @@ class SceneSoundSchedule : public ::testing::TestWithParam<ScheduleCase> {};
 TEST_P(SceneSoundSchedule, StartsAndStopsTheSounds) {
   const ScheduleCase &c = GetParam();
   TKinetorama scene;
-  for (const auto &spec : c.sounds) {
+  for (const auto &sound : c.sounds) {
     auto file = std::make_unique<TAudioFile>();
-    file->FileName = spec.file;
-    file->DeviceType = spec.deviceType;
-    for (const auto &e : spec.entries)
+    file->FileName = sound.file;
+    file->DeviceType = sound.deviceType;
+    for (const auto &e : sound.entries)
       file->AddItem(e.start, e.stop, e.stopAt);
     scene.AudioFiles.push_back(std::move(file));
   }

@@ -1,11 +1,11 @@
-#include "platform/linux/message_box_spec.h"
+#include "platform/linux/message_box_form.h"
 
 #include <gtest/gtest.h>
 
 namespace vis {
 namespace {
 
-TEST(MessageBoxSpec, TextsBecomeUtf8WithNewlines) {
+TEST(MessageBoxForm, TextsBecomeUtf8WithNewlines) {
   const struct {
     const char *Ansi, *Utf8;
   } cases[] = {
@@ -22,9 +22,9 @@ TEST(MessageBoxSpec, TextsBecomeUtf8WithNewlines) {
     EXPECT_EQ(MessageBoxText(c.Ansi), c.Utf8) << c.Ansi;
 }
 
-TEST(MessageBoxSpec, ButtonsDefaultsAndCloseAnswers) {
-  const TMessageBoxSpec ok =
-      MessageBoxSpecOf({"Out of\rresources", "Error", TMessageBoxButtons::mbOk, true});
+TEST(MessageBoxForm, ButtonsDefaultsAndCloseAnswers) {
+  const TMessageBoxForm ok =
+      MessageBoxFormOf({"Out of\rresources", "Error", TMessageBoxButtons::mbOk, true});
   EXPECT_EQ(ok.Title, "Error");
   EXPECT_EQ(ok.Text, "Out of\nresources");
   EXPECT_TRUE(ok.ErrorIcon);
@@ -32,15 +32,15 @@ TEST(MessageBoxSpec, ButtonsDefaultsAndCloseAnswers) {
   EXPECT_EQ(ok.Buttons[0].Label, "OK");
   EXPECT_EQ(ok.DefaultButton, 0);
 
-  const TMessageBoxSpec question =
-      MessageBoxSpecOf({"Proceed?", "Error", TMessageBoxButtons::mbYesNoDefaultNo, true});
+  const TMessageBoxForm question =
+      MessageBoxFormOf({"Proceed?", "Error", TMessageBoxButtons::mbYesNoDefaultNo, true});
   ASSERT_EQ(question.Buttons.size(), 2u);
   EXPECT_EQ(question.Buttons[0].Label, "Yes");
   EXPECT_EQ(question.Buttons[1].Label, "No");
   EXPECT_EQ(question.Buttons[question.DefaultButton].Answer, TMessageBoxAnswer::maNo);
 
   const struct {
-    const TMessageBoxSpec &Spec;
+    const TMessageBoxForm &Form;
     int Index;
     TMessageBoxAnswer Answer;
   } answers[] = {
@@ -52,7 +52,7 @@ TEST(MessageBoxSpec, ButtonsDefaultsAndCloseAnswers) {
       {question, -1, TMessageBoxAnswer::maNo}, // closed or Escape
   };
   for (const auto &a : answers)
-    EXPECT_EQ(AnswerOfButton(a.Spec, a.Index), a.Answer) << a.Index;
+    EXPECT_EQ(AnswerOfButton(a.Form, a.Index), a.Answer) << a.Index;
 }
 
 } // namespace

@@ -27,7 +27,7 @@ ColorMapObject *MakeMap(std::vector<uint32_t> colours) {
 } // namespace
 
 std::vector<uint8_t> EncodeGif(int sw, int sh, const std::vector<uint32_t> &global,
-                               const std::vector<GifFrameSpec> &frames) {
+                               const std::vector<GifFrameSetup> &frames) {
   std::vector<uint8_t> out;
   int err = 0;
   GifFileType *gif = EGifOpen(&out, WriteBytes, &err);
@@ -35,7 +35,7 @@ std::vector<uint8_t> EncodeGif(int sw, int sh, const std::vector<uint32_t> &glob
   ColorMapObject *map = global.empty() ? nullptr : MakeMap(global);
   EXPECT_EQ(EGifPutScreenDesc(gif, sw, sh, 8, 0, map), GIF_OK);
   GifFreeMapObject(map);
-  for (const GifFrameSpec &f : frames) {
+  for (const GifFrameSetup &f : frames) {
     if (f.control) {
       GraphicsControlBlock g{f.disposal, false, f.delay, f.transparent};
       GifByteType ext[4];

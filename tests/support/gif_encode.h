@@ -8,7 +8,7 @@
 namespace vis::test {
 
 // One image of a GIF file to write, with its optional control extension.
-struct GifFrameSpec {
+struct GifFrameSetup {
   int left = 0, top = 0, width = 0, height = 0;
   std::vector<uint8_t> indices = {}; // row by row, top first
   bool interlaced = false;
@@ -23,6 +23,6 @@ struct GifFrameSpec {
 // global colour table (0xRRGGBB, none when empty); interlaced images get their rows in the
 // four-pass order.
 std::vector<uint8_t> EncodeGif(int sw, int sh, const std::vector<uint32_t> &global,
-                               const std::vector<GifFrameSpec> &frames);
+                               const std::vector<GifFrameSetup> &frames);
 
 } // namespace vis::test

@@ -244,7 +244,7 @@ struct TFreeTypeTextRasterizer::TImpl {
     return face;
   }
 
-  const TFace &Resolve(const TFontSpec &font) {
+  const TFace &Resolve(const TFontChoice &font) {
     const bool bold = font.Style & fsBold, italic = font.Style & fsItalic;
     const uint8_t pitch = font.Pitch;
     const auto key = std::make_tuple(Lower(font.Name), static_cast<uint8_t>(font.Style & 3), pitch);
@@ -367,11 +367,11 @@ TFreeTypeTextRasterizer::TFreeTypeTextRasterizer() : impl_(std::make_unique<TImp
 
 TFreeTypeTextRasterizer::~TFreeTypeTextRasterizer() = default;
 
-std::string TFreeTypeTextRasterizer::ResolvedFamily(const TFontSpec &font) {
+std::string TFreeTypeTextRasterizer::ResolvedFamily(const TFontChoice &font) {
   return impl_->Resolve(font).Family;
 }
 
-TTextExtent TFreeTypeTextRasterizer::TextExtent(const TFontSpec &font, std::string_view text) {
+TTextExtent TFreeTypeTextRasterizer::TextExtent(const TFontChoice &font, std::string_view text) {
   const TFace &f = impl_->Resolve(font);
   if (!f.Face)
     return {};
@@ -382,7 +382,7 @@ TTextExtent TFreeTypeTextRasterizer::TextExtent(const TFontSpec &font, std::stri
   return {static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX)), m.Ascent + m.Descent};
 }
 
-void TFreeTypeTextRasterizer::DrawText(TBitmap &Target, int32_t x, int32_t y, const TFontSpec &font,
+void TFreeTypeTextRasterizer::DrawText(TBitmap &Target, int32_t x, int32_t y, const TFontChoice &font,
                                        std::string_view text, TColor Color) {
   const TFace &f = impl_->Resolve(font);
   if (!f.Face)

@@ -20,12 +20,12 @@ public:
   TFreeTypeTextRasterizer(const TFreeTypeTextRasterizer &) = delete;
   TFreeTypeTextRasterizer &operator=(const TFreeTypeTextRasterizer &) = delete;
 
-  TTextExtent TextExtent(const TFontSpec &font, std::string_view text) override;
-  void DrawText(TBitmap &Target, int32_t x, int32_t y, const TFontSpec &font, std::string_view text,
+  TTextExtent TextExtent(const TFontChoice &font, std::string_view text) override;
+  void DrawText(TBitmap &Target, int32_t x, int32_t y, const TFontChoice &font, std::string_view text,
                 TColor Color) override;
 
   // The family of the font file that a font resolves to (for diagnostics and tests).
-  std::string ResolvedFamily(const TFontSpec &font);
+  std::string ResolvedFamily(const TFontChoice &font);
 
 private:
   struct TImpl;

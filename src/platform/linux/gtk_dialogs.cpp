@@ -13,7 +13,7 @@
 #include "host/about_dialog.h"
 #include "host/dialog_layout.h"
 #include "platform/linux/dialog_geometry.h"
-#include "platform/linux/message_box_spec.h"
+#include "platform/linux/message_box_form.h"
 #include "platform/linux/pango_font_metrics.h"
 
 namespace vis {
@@ -468,16 +468,16 @@ void ShowGtkAboutDialog(const TKinetorama &scene, IAddressOpener &opener) {
 std::optional<TMessageBoxAnswer> ShowGtkMessageBox(const TMessageBox &box, unsigned long owner) {
   if (!GtkDialogsAvailable())
     return std::nullopt;
-  const TMessageBoxSpec spec = MessageBoxSpecOf(box);
+  const TMessageBoxForm form = MessageBoxFormOf(box);
   GtkWidget *dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL,
-                                             spec.ErrorIcon ? GTK_MESSAGE_ERROR : GTK_MESSAGE_INFO,
-                                             GTK_BUTTONS_NONE, "%s", spec.Text.c_str());
+                                             form.ErrorIcon ? GTK_MESSAGE_ERROR : GTK_MESSAGE_INFO,
+                                             GTK_BUTTONS_NONE, "%s", form.Text.c_str());
   GtkWindow *window = GTK_WINDOW(dialog);
-  gtk_window_set_title(window, spec.Title.c_str());
+  gtk_window_set_title(window, form.Title.c_str());
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   // The saver's full-screen window stays on top; the box must not hide behind it.
   gtk_window_set_keep_above(window, TRUE);
-  if (spec.ErrorIcon) {
+  if (form.ErrorIcon) {
     // GTK 3 message dialogs show no icon of their own; the box's row takes one first.
     GtkWidget *row =
         gtk_widget_get_parent(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog)));
@@ -490,12 +490,12 @@ std::optional<TMessageBoxAnswer> ShowGtkMessageBox(const TMessageBox &box, unsig
     }
   }
   std::vector<GtkWidget *> buttons;
-  for (size_t i = 0; i < spec.Buttons.size(); ++i)
+  for (size_t i = 0; i < form.Buttons.size(); ++i)
     buttons.push_back(gtk_dialog_add_button(
-        GTK_DIALOG(dialog), ("_" + spec.Buttons[i].Label).c_str(), static_cast<gint>(i)));
-  gtk_dialog_set_default_response(GTK_DIALOG(dialog), spec.DefaultButton);
+        GTK_DIALOG(dialog), ("_" + form.Buttons[i].Label).c_str(), static_cast<gint>(i)));
+  gtk_dialog_set_default_response(GTK_DIALOG(dialog), form.DefaultButton);
   // Return presses the focused button: the default one has the focus from the start.
-  gtk_widget_grab_focus(buttons[static_cast<size_t>(spec.DefaultButton)]);
+  gtk_widget_grab_focus(buttons[static_cast<size_t>(form.DefaultButton)]);
   GdkDisplay *display = gdk_display_get_default();
   if (owner != 0 && GDK_IS_X11_DISPLAY(display)) {
     gtk_widget_realize(dialog);
@@ -508,7 +508,7 @@ std::optional<TMessageBoxAnswer> ShowGtkMessageBox(const TMessageBox &box, unsig
   gtk_widget_destroy(dialog);
   while (gtk_events_pending())
     gtk_main_iteration(); // the box leaves the screen before the program goes on
-  return AnswerOfButton(spec, response);
+  return AnswerOfButton(form, response);
 }
 
 } // namespace vis

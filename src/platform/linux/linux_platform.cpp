@@ -4,7 +4,7 @@
 #include "host/temp_files.h"
 #include "motion/scene_sound_player.h"
 #include "platform/linux/linux_saver_window.h"
-#include "platform/linux/message_box_spec.h"
+#include "platform/linux/message_box_form.h"
 #include "platform/linux/sdl_mixer_device.h"
 #include "platform/linux/sdl_saver_surface.h"
 #include "platform/linux/x11_desktop_capture.h"
@@ -70,31 +70,31 @@ constexpr int kLoopWaitMs = 100; // the longest wait before looking at the end s
 } // namespace
 
 TMessageBoxAnswer ShowSdlMessageBox(const TMessageBox &box, SDL_Window *parent) {
-  const TMessageBoxSpec spec = MessageBoxSpecOf(box);
+  const TMessageBoxForm form = MessageBoxFormOf(box);
   std::vector<SDL_MessageBoxButtonData> buttons;
-  for (size_t i = 0; i < spec.Buttons.size(); ++i) {
-    const bool isDefault = static_cast<int>(i) == spec.DefaultButton;
-    const bool isEscape = spec.Buttons[i].Answer == spec.CloseAnswer;
+  for (size_t i = 0; i < form.Buttons.size(); ++i) {
+    const bool isDefault = static_cast<int>(i) == form.DefaultButton;
+    const bool isEscape = form.Buttons[i].Answer == form.CloseAnswer;
     buttons.push_back(
         {static_cast<Uint32>((isDefault ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0) |
                              (isEscape ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0)),
-         static_cast<int>(i), spec.Buttons[i].Label.c_str()});
+         static_cast<int>(i), form.Buttons[i].Label.c_str()});
   }
   const SDL_MessageBoxData data{
-      static_cast<Uint32>(spec.ErrorIcon ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION),
+      static_cast<Uint32>(form.ErrorIcon ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION),
       parent,
-      spec.Title.c_str(),
-      spec.Text.c_str(),
+      form.Title.c_str(),
+      form.Text.c_str(),
       static_cast<int>(buttons.size()),
       buttons.data(),
       nullptr};
   int pressed = -1;
   if (SDL_ShowMessageBox(&data, &pressed) != 0) {
     // No display to show it on: the text still reaches the user.
-    std::fprintf(stderr, "%s: %s\n", spec.Title.c_str(), spec.Text.c_str());
-    return spec.CloseAnswer;
+    std::fprintf(stderr, "%s: %s\n", form.Title.c_str(), form.Text.c_str());
+    return form.CloseAnswer;
   }
-  return AnswerOfButton(spec, pressed);
+  return AnswerOfButton(form, pressed);
 }
 
 TLinuxHostPlatform::TLinuxHostPlatform(TLinuxPlayTarget target, ISettingsStore &settings,

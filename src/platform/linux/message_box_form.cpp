@@ -1,4 +1,4 @@
-#include "platform/linux/message_box_spec.h"
+#include "platform/linux/message_box_form.h"
 
 #include "base/ansi_text.h"
 
@@ -19,30 +19,30 @@ std::string MessageBoxText(std::string_view ansi) {
   return AnsiToUtf8(text);
 }
 
-TMessageBoxSpec MessageBoxSpecOf(const TMessageBox &box) {
-  TMessageBoxSpec spec;
-  spec.Title = MessageBoxText(box.Caption);
-  spec.Text = MessageBoxText(box.Text);
-  spec.ErrorIcon = box.ErrorIcon;
+TMessageBoxForm MessageBoxFormOf(const TMessageBox &box) {
+  TMessageBoxForm form;
+  form.Title = MessageBoxText(box.Caption);
+  form.Text = MessageBoxText(box.Text);
+  form.ErrorIcon = box.ErrorIcon;
   switch (box.Buttons) {
   case TMessageBoxButtons::mbOk:
-    spec.Buttons = {{"OK", TMessageBoxAnswer::maOk}};
-    spec.DefaultButton = 0;
-    spec.CloseAnswer = TMessageBoxAnswer::maOk;
+    form.Buttons = {{"OK", TMessageBoxAnswer::maOk}};
+    form.DefaultButton = 0;
+    form.CloseAnswer = TMessageBoxAnswer::maOk;
     break;
   case TMessageBoxButtons::mbYesNoDefaultNo:
-    spec.Buttons = {{"Yes", TMessageBoxAnswer::maYes}, {"No", TMessageBoxAnswer::maNo}};
-    spec.DefaultButton = 1;
-    spec.CloseAnswer = TMessageBoxAnswer::maNo;
+    form.Buttons = {{"Yes", TMessageBoxAnswer::maYes}, {"No", TMessageBoxAnswer::maNo}};
+    form.DefaultButton = 1;
+    form.CloseAnswer = TMessageBoxAnswer::maNo;
     break;
   }
-  return spec;
+  return form;
 }
 
-TMessageBoxAnswer AnswerOfButton(const TMessageBoxSpec &spec, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= spec.Buttons.size())
-    return spec.CloseAnswer;
-  return spec.Buttons[static_cast<size_t>(index)].Answer;
+TMessageBoxAnswer AnswerOfButton(const TMessageBoxForm &form, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= form.Buttons.size())
+    return form.CloseAnswer;
+  return form.Buttons[static_cast<size_t>(index)].Answer;
 }
 
 } // namespace vis

@@ -13,7 +13,7 @@ struct TMessageBoxButton {
   std::string Label; // without mnemonic marks
   TMessageBoxAnswer Answer;
 };
-struct TMessageBoxSpec {
+struct TMessageBoxForm {
   std::string Title;
   std::string Text; // lines separated by '\n'
   bool ErrorIcon = true;
@@ -27,10 +27,10 @@ std::string MessageBoxText(std::string_view ansi);
 
 // Yes/No boxes answer No to Return and to closing: going on with a damaged file is
 // never the choice made by accident.
-TMessageBoxSpec MessageBoxSpecOf(const TMessageBox &box);
+TMessageBoxForm MessageBoxFormOf(const TMessageBox &box);
 
 // The answer for a pressed button's index; any other value (the box was closed) gives
 // the close answer.
-TMessageBoxAnswer AnswerOfButton(const TMessageBoxSpec &spec, int index);
+TMessageBoxAnswer AnswerOfButton(const TMessageBoxForm &form, int index);
 
 } // namespace vis
