@@ -56,14 +56,18 @@ void SetTempFileMarker(AnsiString marker) {
   MarkerStorage() = std::move(marker);
 }
 
-std::string SanitizeFileName(const AnsiString &stored, std::string_view fallback) {
-  std::string_view name = stored;
+std::string_view LastPathPart(std::string_view name) {
   const size_t sep = name.find_last_of("/\\");
   if (sep != std::string_view::npos)
     name.remove_prefix(sep + 1);
   const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   if (name.size() >= 2 && name[1] == ':' && isLetter(name[0]))
     name.remove_prefix(2);
+  return name;
+}
+
+std::string SanitizeFileName(const AnsiString &stored, std::string_view fallback) {
+  const std::string_view name = LastPathPart(stored);
   std::string out;
   out.reserve(name.size());
   for (const char ch : name) {

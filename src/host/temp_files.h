@@ -23,6 +23,9 @@ void SetTempFileMarker(AnsiString marker);
 // Reduces a name stored in a scene to a plain file name: no folders, no drive, no
 // control characters, never "." or "..". `fallback` is used when nothing usable is left.
 std::string SanitizeFileName(const AnsiString &stored, std::string_view fallback);
+// The last part of a stored path: after the last separator of either system, without a
+// drive letter.
+std::string_view LastPathPart(std::string_view stored);
 
 // Writes a file that the folder has just created for us.
 class TTempWriter {

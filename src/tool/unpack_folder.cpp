@@ -1,6 +1,7 @@
 #include "tool/unpack_folder.h"
 
 #include "base/ansi_text.h"
+#include "host/temp_files.h"
 #include "tool/tool_common.h"
 
 #include <cctype>
@@ -47,12 +48,7 @@ std::string Numbered(const std::string &name, int n) {
 } // namespace
 
 std::string CleanFileName(const std::string &stored, const std::string &fallback) {
-  std::string name = stored;
-  const size_t sep = name.find_last_of("/\\");
-  if (sep != std::string::npos)
-    name.erase(0, sep + 1);
-  if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0])))
-    name.erase(0, 2);
+  const std::string_view name = LastPathPart(stored);
   std::string out;
   for (const char ch : name) {
     const auto c = static_cast<unsigned char>(ch);
