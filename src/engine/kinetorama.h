@@ -109,6 +109,11 @@ public:
   // Not stored: grow, merge and compose by plain loops over every sprite and rectangle
   // instead of through grids; both give the same ticks (the plain way is the check).
   bool PlainComposition = false;
+  // Not stored: while not 0, the number of the stretch of a tick (collection, grow
+  // passes, composition) in which sprites keep the bounds a look settled
+  // (TSprite::LookAtBounds).
+  uint64_t BoundsStretch = 0;
+  uint64_t BoundsStretchesBegun = 0;
 
   // --- Ports (not owned unless stated) ---
   // The window the tick copies to when there is no PreviewBitmap; none: copies go nowhere.

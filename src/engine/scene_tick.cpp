@@ -9,6 +9,7 @@
 #include "motion/moving.h"
 #include "motion/moving_step.h"
 
+#include <optional>
 #include <vector>
 
 namespace vis {
@@ -33,7 +34,7 @@ void AdvanceSprite(TSprite &s) {
 
 void CollectSprite(TSprite &s, TRectList &rects) {
   rects.push_back(s.GetScreenRect());
-  rects.push_back(s.GetBounds());
+  rects.push_back(s.LookAtBounds());
 }
 
 // One grow pass by plain loops over every rectangle.
@@ -64,27 +65,42 @@ void Grow(TKinetorama &scene, TRectList &rects) {
 
 // Grow as above, finding the rectangles near each sprite's bounds through the index.
 // The plain pass asks an effect sprite's bounds once per rectangle; two looks leave
-// the sprite as more looks would (see TTickComposer) and give the same bounds.
+// the sprite as more looks would (see TSprite::LookAtBounds) and give the same bounds.
 void GrowIndexed(TKinetorama &scene, TRectList &rects, TChangedRectsIndex &index) {
   for (auto &sprite : scene.Sprites) {
     if (sprite->Hidden)
       continue;
     if (!sprite->IsEffectCarrier()) {
-      const TRect b = sprite->GetBounds();
+      const TRect b = sprite->LookAtBounds();
       if (!b.IsEmpty())
         index.GrowBy(rects, b);
     } else {
       for (auto &e : CurrentEffects(*sprite)) {
         if (e->CheckChanged(false) || e->Hidden || rects.empty())
           continue;
-        TRect b = e->GetBounds();
+        TRect b = e->LookAtBounds();
         if (rects.size() > 1)
-          b = e->GetBounds();
+          b = e->LookAtBounds();
         index.GrowBy(rects, b);
       }
     }
   }
 }
+
+// Collection, grow passes and composition are one bounds stretch (see
+// TSprite::LookAtBounds).
+class TBoundsStretch {
+public:
+  explicit TBoundsStretch(TKinetorama &scene) : scene_(scene) {
+    scene_.BoundsStretch = ++scene_.BoundsStretchesBegun;
+  }
+  ~TBoundsStretch() { scene_.BoundsStretch = 0; }
+  TBoundsStretch(const TBoundsStretch &) = delete;
+  TBoundsStretch &operator=(const TBoundsStretch &) = delete;
+
+private:
+  TKinetorama &scene_;
+};
 
 } // namespace
 
@@ -112,7 +128,11 @@ void TKinetorama::NextTick() {
   }
 
   // 4. Collect: old and new place of everything that changed. CheckChanged runs
-  // first, hidden or not, for its side effects.
+  // first, hidden or not, for its side effects. From here to the end of the
+  // composition only looks at the bounds touch the paths.
+  std::optional<TBoundsStretch> stretch;
+  if (!PlainComposition)
+    stretch.emplace(*this);
   TRectList rects;
   for (auto &sprite : Sprites) {
     if (!sprite->CheckChanged(false) || sprite->Hidden)

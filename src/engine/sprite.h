@@ -35,6 +35,15 @@ public:
   // --- Behaviour during a tick (sprite_behaviour.cpp, sprite_visibility.cpp) ---
   // The sprite's current rectangle, from an uncommitted evaluation of its path.
   virtual TRect GetBounds();
+  // GetBounds during the scene's bounds stretch (collection, grow passes, composition).
+  // There only uncommitted evaluations touch a path until the sprite's own Draw, and
+  // a look settles the path's state: one look, or two on a scatter step (the first may
+  // draw a target, the second settles the change verdict). Later looks would give and
+  // set the same again, so they are answered from the settled look. Outside a stretch
+  // every look evaluates.
+  TRect LookAtBounds();
+  // Within the stretch, whether another look would still evaluate.
+  bool BoundsUnsettled() const;
   // Draws the current frame into target (the scene's ScreenBitmap).
   virtual void Draw(TBitmap &target);
   // Whether the sprite is hidden in this tick: show windows, loop limit, hidden pauses.
@@ -85,6 +94,9 @@ private:
   TWindowList *windows_;
   TFrameList *frames_;
   std::unique_ptr<TMoving> moving_;
+  uint64_t lookStretch_ = 0; // the stretch the looks below belong to
+  int32_t looks_ = 0;
+  TRect lookBounds_;
 };
 
 } // namespace vis

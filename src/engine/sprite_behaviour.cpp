@@ -30,8 +30,46 @@ TRect TSprite::GetBounds() {
           Add(y, ScaledSize(f.Height, moving_->ScaleY))};
 }
 
+namespace {
+
+// The step CurrentStepIndex would choose, without its correction.
+bool OnScatterStep(const TMoving &m) {
+  if (m.Steps.empty())
+    return false;
+  const size_t i = m.StepIndex >= 0 && static_cast<size_t>(m.StepIndex) < m.Steps.size()
+                       ? static_cast<size_t>(m.StepIndex)
+                       : 0;
+  return m.Steps[i]->Kind == skScatter;
+}
+
+int32_t LooksToSettle(const TMoving &m) {
+  return OnScatterStep(m) ? 2 : 1;
+}
+
+} // namespace
+
+TRect TSprite::LookAtBounds() {
+  const uint64_t stretch = Scene->BoundsStretch;
+  if (stretch == 0)
+    return GetBounds();
+  if (lookStretch_ != stretch) {
+    lookStretch_ = stretch;
+    looks_ = 0;
+  }
+  if (looks_ < LooksToSettle(*moving_)) {
+    lookBounds_ = GetBounds();
+    ++looks_;
+  }
+  return lookBounds_;
+}
+
+bool TSprite::BoundsUnsettled() const {
+  return lookStretch_ != Scene->BoundsStretch || looks_ < LooksToSettle(*moving_);
+}
+
 void TSprite::Draw(TBitmap &target) {
-  DrawRect = GetBounds();
+  DrawRect = LookAtBounds();
+  lookStretch_ = 0; // what follows changes the sprite
   if (Hidden)
     return;
   if (CheckHidden()) {

@@ -23,17 +23,6 @@ std::vector<std::unique_ptr<TEffectSprite>> &CurrentEffects(TSprite &carrier) {
   return m.Steps[static_cast<size_t>(m.CurrentStepIndex())]->Effects;
 }
 
-// The step CurrentStepIndex would choose, without its correction.
-bool OnScatterStep(const TSprite &s) {
-  const TMoving &m = s.Moving();
-  if (m.Steps.empty())
-    return false;
-  const size_t i = m.StepIndex >= 0 && static_cast<size_t>(m.StepIndex) < m.Steps.size()
-                       ? static_cast<size_t>(m.StepIndex)
-                       : 0;
-  return m.Steps[i]->Kind == skScatter;
-}
-
 void DrawIfWithin(TKinetorama &scene, TSprite &s, const TRect &r) {
   if (!s.Drawn && UnionWithin(s.GetBounds(), r))
     s.Draw(scene.ScreenBitmap);
@@ -101,10 +90,7 @@ void TTickComposer::DrawPlain(const TRect &r) {
 void TTickComposer::Visit(TUnit &u, const TRect &r) {
   TSprite &s = *u.Sprite;
   if (!s.Drawn) {
-    if (u.Looks < (u.Scatter ? 2 : 1)) {
-      u.Bounds = s.GetBounds();
-      ++u.Looks;
-    }
+    u.Bounds = s.LookAtBounds();
     if (UnionWithin(u.Bounds, r)) {
       s.Draw(scene_.ScreenBitmap);
       if (u.TopLevel && s.IsEffectCarrier())
@@ -119,12 +105,12 @@ void TTickComposer::Visit(TUnit &u, const TRect &r) {
 void TTickComposer::DrawFirst(const TRect &r) {
   for (auto &sprite : scene_.Sprites) {
     if (!sprite->IsEffectCarrier()) {
-      units_.push_back({sprite.get(), true, OnScatterStep(*sprite), 0, TRect{}});
+      units_.push_back({sprite.get(), true, TRect{}});
       if (!sprite->Hidden)
         Visit(units_.back(), r);
     } else {
       for (auto &e : CurrentEffects(*sprite)) {
-        units_.push_back({e.get(), false, OnScatterStep(*e), 0, TRect{}});
+        units_.push_back({e.get(), false, TRect{}});
         if (!e->Hidden)
           Visit(units_.back(), r);
       }
@@ -157,7 +143,7 @@ void TTickComposer::BuildIndex() {
         always = true;
       else
         place(id, u.Bounds);
-      if (u.Looks < (u.Scatter ? 2 : 1))
+      if (s.BoundsUnsettled())
         pending_.push_back(id);
     }
     if (!s.OldRectCovered) {

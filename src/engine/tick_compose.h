@@ -21,10 +21,9 @@ class TSprite;
 // commits exactly as the plain way, and leaves every sprite in the same state:
 // - Between two looks at a sprite's bounds nothing changes its path but its own Draw,
 //   after which it is drawn or hidden and is never looked at again this tick.
-// - A look is an uncommitted evaluation. Off a scatter step a second look sets what
-//   the first set; on one, the first may draw a target and the second settles the
-//   change verdict, after which further looks repeat it. So one look is kept, two on
-//   a scatter step, made in the same rectangles as the plain way makes them.
+// - A look is an uncommitted evaluation, and the sprites keep the look that settled
+//   their path (TSprite::LookAtBounds): one look, two on a scatter step, made in the
+//   same rectangles as the plain way makes them, or already in the grow passes.
 // - A sprite whose Draw moves it onto an effect step changes which sprites the later
 //   rectangles visit; from then on the plain way composes the rest.
 class TTickComposer {
@@ -38,9 +37,7 @@ private:
   struct TUnit {
     TSprite *Sprite;
     bool TopLevel; // a sprite of the list (not an effect sprite)
-    bool Scatter;  // on a scatter step: two looks instead of one
-    int32_t Looks = 0;
-    TRect Bounds;
+    TRect Bounds;  // from the last look
   };
 
   void DrawPlain(const TRect &r);

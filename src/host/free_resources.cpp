@@ -6,7 +6,7 @@ namespace vis {
 
 namespace {
 struct ProbeState {
-  std::function<int32_t()> probe = [] { return 100; };
+  std::function<int32_t()> probe; // none: the system has no such limit
   std::function<uint32_t()> clock = [] {
     using namespace std::chrono;
     return static_cast<uint32_t>(
@@ -25,6 +25,8 @@ ProbeState &State() {
 
 int32_t FreeResourcesPercent() {
   auto &s = State();
+  if (!s.probe)
+    return 100; // nothing to measure, so no clock either: the tick asks once per rectangle
   const uint32_t now = s.clock();
   if (s.measured && s.reuses < 4 && now - s.at <= 200) {
     ++s.reuses;

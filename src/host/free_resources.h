@@ -8,7 +8,8 @@ namespace vis {
 // limit. A measurement is reused for the next four calls within 200 ms.
 int32_t FreeResourcesPercent();
 
-// The measurement behind it (a port or a test may supply one) and the clock it uses.
+// The measurement behind it (a port or a test may supply one; none means no limit) and
+// the clock it uses.
 void SetFreeResourcesProbe(std::function<int32_t()> probe, std::function<uint32_t()> clockMs);
 
 } // namespace vis
