@@ -95,7 +95,7 @@ private:
   TFrameList *frames_;
   std::unique_ptr<TMoving> moving_;
   uint64_t lookStretch_ = 0; // the stretch the looks below belong to
-  int32_t looks_ = 0;
+  int32_t looks_ = 0, settlingLooks_ = 1;
   TRect lookBounds_;
 };
 

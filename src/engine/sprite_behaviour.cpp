@@ -55,8 +55,10 @@ TRect TSprite::LookAtBounds() {
   if (lookStretch_ != stretch) {
     lookStretch_ = stretch;
     looks_ = 0;
+    // Only a commit moves a path to another step, so the first look knows them all.
+    settlingLooks_ = LooksToSettle(*moving_);
   }
-  if (looks_ < LooksToSettle(*moving_)) {
+  if (looks_ < settlingLooks_) {
     lookBounds_ = GetBounds();
     ++looks_;
   }
@@ -64,7 +66,7 @@ TRect TSprite::LookAtBounds() {
 }
 
 bool TSprite::BoundsUnsettled() const {
-  return lookStretch_ != Scene->BoundsStretch || looks_ < LooksToSettle(*moving_);
+  return lookStretch_ != Scene->BoundsStretch || looks_ < settlingLooks_;
 }
 
 void TSprite::Draw(TBitmap &target) {

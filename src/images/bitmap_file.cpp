@@ -190,7 +190,7 @@ std::vector<TColor> ReadPalette(const Bytes &b, const Header &h) {
 
 class PixelSink {
 public:
-  PixelSink(std::vector<uint32_t> &pixels, const Header &h, const std::vector<TColor> &palette)
+  PixelSink(TPixelVector &pixels, const Header &h, const std::vector<TColor> &palette)
       : pixels_(pixels), h_(h) {
     for (TColor c : palette)
       lut_.push_back(ToPixel(c));
@@ -205,7 +205,7 @@ public:
   uint32_t Index(uint32_t i) const { return lut_[i & 0xFF]; }
 
 private:
-  std::vector<uint32_t> &pixels_;
+  TPixelVector &pixels_;
   const Header &h_;
   std::vector<uint32_t> lut_;
 };
@@ -363,7 +363,7 @@ uint32_t Scale(uint32_t c8, uint32_t max) {
 
 // The colour table a paletted save uses when the picture carries none: the picture's
 // own colours when they fit, else a fixed table.
-std::vector<TColor> DefaultPalette(const std::vector<uint32_t> &pixels, size_t capacity) {
+std::vector<TColor> DefaultPalette(std::span<const uint32_t> pixels, size_t capacity) {
   std::vector<TColor> result;
   std::unordered_map<uint32_t, bool> seen;
   for (uint32_t p : pixels) {
@@ -446,7 +446,7 @@ void TBitmap::LoadFromBitmapFile(std::span<const uint8_t> file) {
   const bool rle = h.compression == kBiRle8 || h.compression == kBiRle4;
   if (!rle)
     CheckUncompressedSize(b, offset, h);
-  std::vector<uint32_t> pixels(static_cast<size_t>(h.width) * h.height, 0);
+  TPixelVector pixels(static_cast<size_t>(h.width) * h.height, 0);
   PixelSink sink(pixels, h, palette);
   if (rle)
     DecodeRle(b, offset, h, sink);

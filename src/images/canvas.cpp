@@ -56,10 +56,16 @@ inline void Store(uint32_t *p, V4 v) {
 }
 
 // A row copy. The C library's copy of mid-sized blocks goes through string instructions
-// that are slow on some processors; explicit vector moves are fast everywhere.
+// that are slow on some processors, and a call per row costs more than the copy itself
+// for the few pixels a small sprite's rows hold; explicit vector moves are fast everywhere.
 void CopyRow(uint32_t *d, const uint32_t *s, int32_t n) {
-  if (n < 32 || (d < s + n && s < d + n)) {
+  if (d < s + n && s < d + n) {
     std::memmove(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
+    return;
+  }
+  if (n < 4) {
+    for (int32_t i = 0; i < n; ++i)
+      d[i] = s[i];
     return;
   }
   int32_t i = 0;
@@ -72,8 +78,8 @@ void CopyRow(uint32_t *d, const uint32_t *s, int32_t n) {
   }
   for (; i + 4 <= n; i += 4)
     Store(d + i, Load(s + i));
-  for (; i < n; ++i)
-    d[i] = s[i];
+  if (i < n) // the last four words again: source and target do not overlap
+    Store(d + n - 4, Load(s + n - 4));
 }
 
 // Copies of more than this many bytes in all bypass the cache with their stores: the

@@ -14,7 +14,7 @@ void TBitmap::SetSize(int32_t w, int32_t h) {
   h = std::max(h, 0);
   if (w == width_ && h == height_)
     return;
-  std::vector<uint32_t> next(static_cast<size_t>(w) * h, 0x00FFFFFFu);
+  TPixelVector next(static_cast<size_t>(w) * h, 0x00FFFFFFu);
   const int32_t cw = std::min(w, width_), ch = std::min(h, height_);
   for (int32_t y = 0; y < ch; ++y)
     std::copy_n(pixels_.data() + static_cast<size_t>(y) * width_, cw,

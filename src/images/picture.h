@@ -1,5 +1,6 @@
 #pragma once
 #include "base/colour.h"
+#include "base/pixel_memory.h"
 #include "base/rect.h"
 
 #include <cstdint>
@@ -74,7 +75,7 @@ public:
 
 protected:
   int32_t width_ = 0, height_ = 0;
-  std::vector<uint32_t> pixels_;
+  TPixelVector pixels_;
   TPixelFormat format_ = TPixelFormat::pfDevice;
   std::vector<TColor> palette_;
   bool transparent_ = false;

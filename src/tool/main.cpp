@@ -1,5 +1,6 @@
 #include "host/temp_files.h"
 #include "platform/linux/ffmpeg_avi_source.h"
+#include "platform/linux/huge_pages.h"
 #include "platform/linux/linux_saver_main.h"
 #include "platform/linux/posix_temp_folder.h"
 #include "platform/linux/text_rasterizer_install.h"
@@ -69,6 +70,7 @@ int Run(int argc, char **argv) {
 } // namespace vis::tool
 
 int main(int argc, char **argv) {
+  vis::InstallHugePageAdvice(); // screen-sized pictures: fewer address translation misses
   // A packed saver, or one started with the saver switches, is the saver itself.
   if (const std::optional<int> saver = vis::RunAsSaverIfAsked(argc, argv))
     return *saver;
