@@ -82,6 +82,8 @@ void CopyRow(uint32_t *d, const uint32_t *s, int32_t n) {
     Store(d + n - 4, Load(s + n - 4));
 }
 
+constexpr int32_t kPrefetchRows = 4;
+
 // Copies of more than this many bytes in all bypass the cache with their stores: the
 // target would not stay cached anyway, and the stores need no read of the old target.
 constexpr int64_t kStreamingBytes = 4 << 20;
@@ -534,6 +536,14 @@ void TCanvas::Blit(int32_t x, int32_t y, const TBitmap &src, const TRect &srcRec
     uint32_t *d = target_.Scanline(ty) + x0;
     const uint32_t *p = src.Scanline(static_cast<int32_t>(ty - oy)) + (x0 - ox);
     const int32_t n = x1 - x0;
+    if (!upward && i + kPrefetchRows < db - dt) {
+      // Rows lie a page apart: the processor fetches along a row but not the next one.
+      const int32_t ahead = kPrefetchRows * target_.Width(), aheadSrc = kPrefetchRows * src.Width();
+      for (int32_t k = 0; k < n; k += 16) {
+        __builtin_prefetch(d + ahead + k, 1);
+        __builtin_prefetch(p + aheadSrc + k, 0);
+      }
+    }
     if (streaming)
       StreamRow(d, p, n);
     else if (!keyed)
