@@ -2,6 +2,8 @@
 // also run through a baseline that repaints and copies the whole frame every tick,
 // with the same motion work, so the two can be compared in one binary.
 // Counters: px_per_tick = pixels composed and copied to the window per tick.
+// BM_TickCopiesOnly replays the composed rectangles' two copies alone: the part of a
+// tick that is pixel traffic, whatever the sprites and the bookkeeping cost.
 #include "../tests/support/scene_build.h"
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
@@ -112,6 +114,37 @@ void BM_TickPlain(benchmark::State &state) {
   Report(state, pixels, ticks);
 }
 
+// Only the two copies of the rectangles the ticks compose (background to screen, screen
+// to window), replayed from recorded ticks: what the pixel traffic alone costs when it
+// is scattered over three screen-sized pictures.
+void BM_TickCopiesOnly(benchmark::State &state) {
+  auto run = MakeRun(static_cast<Scenario>(state.range(0)));
+  TKinetorama &scene = run->Scene();
+  std::vector<std::vector<TRect>> ticks(240);
+  size_t recording = 0;
+  scene.OnChangedRects = [&](const std::vector<TRect> &rects) { ticks[recording] = rects; };
+  for (; recording < ticks.size(); ++recording)
+    run->Tick();
+  scene.OnChangedRects = nullptr;
+  TBitmap &window = run->Window().Content();
+  const TRect all{0, 0, kW, kH};
+  int64_t pixels = 0, count = 0;
+  size_t next = 0;
+  for (auto _ : state) {
+    for (const TRect &r : ticks[next]) {
+      const TRect c = Intersect(r, all);
+      if (c.IsEmpty())
+        continue;
+      scene.ScreenBitmap.Canvas().CopyRect(c.Left, c.Top, scene.BackgroundBitmap, c);
+      window.Canvas().CopyRect(c.Left, c.Top, scene.ScreenBitmap, c);
+      pixels += int64_t{c.Width()} * c.Height();
+    }
+    next = (next + 1) % ticks.size();
+    ++count;
+  }
+  Report(state, pixels, count);
+}
+
 void DrawAll(TSprite &s, TBitmap &screen) {
   s.Drawn = false;
   s.CheckHidden();
@@ -140,7 +173,7 @@ void BM_TickFullRepaint(benchmark::State &state) {
           DrawAll(*e, scene.ScreenBitmap);
       }
     }
-    TCanvas(window).CopyRect(0, 0, scene.ScreenBitmap, all);
+    window.Canvas().CopyRect(0, 0, scene.ScreenBitmap, all);
     scene.Tick = scene.Tick % scene.LoopLength + 1;
     pixels += int64_t{kW} * kH;
     ++ticks;
@@ -156,5 +189,6 @@ void Scenarios(benchmark::internal::Benchmark *b) {
 BENCHMARK(BM_Tick)->Apply(Scenarios);
 BENCHMARK(BM_TickPlain)->Apply(Scenarios);
 BENCHMARK(BM_TickFullRepaint)->Apply(Scenarios);
+BENCHMARK(BM_TickCopiesOnly)->Apply(Scenarios);
 
 } // namespace
