@@ -6,6 +6,18 @@
 
 namespace vis {
 
+int64_t TypicalExtent(const std::vector<TRect> &rects) {
+  int64_t sum = 0, counted = 0;
+  for (const TRect &r : rects) {
+    if (r.IsEmpty())
+      continue;
+    const int64_t extent = std::max(int64_t{r.Right} - r.Left, int64_t{r.Bottom} - r.Top);
+    sum += std::min<int64_t>(extent, int64_t{1} << 16);
+    ++counted;
+  }
+  return counted ? sum / counted : 0;
+}
+
 bool MergeChangedRects(std::vector<TRect> &rects) {
   bool merged = false;
   for (size_t i = 0; i < rects.size(); ++i) {
@@ -25,7 +37,7 @@ void TChangedRectsIndex::Build(const std::vector<TRect> &rects) {
   TRect box;
   for (const TRect &r : rects)
     box = Union(box, r);
-  grid_.Reset(GridArea(box, area_), rects.size());
+  grid_.Reset(GridArea(box, area_), rects.size(), TypicalExtent(rects));
   for (size_t i = 0; i < rects.size(); ++i)
     if (!rects[i].IsEmpty())
       grid_.Insert(static_cast<uint32_t>(i), rects[i]);

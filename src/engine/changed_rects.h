@@ -12,6 +12,10 @@ inline bool UnionWithin(const TRect &s, const TRect &r) {
   return Union(s, r) == r;
 }
 
+// The mean of the longer sides of the rectangles that are not empty (0 when none is),
+// held at 65,536 per rectangle: what a grid over them takes for its cell size.
+int64_t TypicalExtent(const std::vector<TRect> &rects);
+
 // One merge sweep over the changed rectangles: for each i, the first j that overlaps it
 // is merged into i and deleted. The indices are taken as they fall: after deleting
 // j < i the merged rectangle stands at i - 1 and the sweep goes on with i + 1, so a

@@ -3,9 +3,11 @@
 namespace vis {
 
 namespace {
-// Cells of at least 64 pixels a side, at most this many along the longer edge.
-constexpr int32_t kSmallestShift = 6;
-constexpr int64_t kMaxCellsPerEdge = 128;
+// Cells of at least 16 pixels a side (64 without a hint), at most this many along the
+// longer edge.
+constexpr int32_t kSmallestShift = 4;
+constexpr int32_t kUnhintedShift = 6;
+constexpr int64_t kMaxCellsPerEdge = 256;
 // A rectangle over more cells than this is reported by every lookup instead.
 constexpr int64_t kMostCellsPerItem = 64;
 } // namespace
@@ -23,10 +25,12 @@ TRect GridArea(const TRect &box, const TRect &screen) {
           hold(box.Bottom, screen.Top, screen.Bottom + h)};
 }
 
-void TRectGrid::Reset(const TRect &area, size_t count) {
+void TRectGrid::Reset(const TRect &area, size_t count, int64_t typicalExtent) {
   const int64_t w = std::max<int64_t>(1, int64_t{area.Right} - area.Left);
   const int64_t h = std::max<int64_t>(1, int64_t{area.Bottom} - area.Top);
-  shift_ = kSmallestShift;
+  shift_ = typicalExtent > 0 ? kSmallestShift : kUnhintedShift;
+  while (shift_ < 30 && (int64_t{1} << shift_) < typicalExtent)
+    ++shift_;
   while ((std::max(w, h) >> shift_) >= kMaxCellsPerEdge)
     ++shift_;
   left_ = area.Left;

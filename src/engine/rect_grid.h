@@ -19,8 +19,10 @@ TRect GridArea(const TRect &box, const TRect &screen);
 // callers test the exact rule themselves.
 class TRectGrid {
 public:
-  // Empties every cell and makes room for items numbered below count.
-  void Reset(const TRect &area, size_t count);
+  // Empties every cell and makes room for items numbered below count. Cells are about
+  // as wide as the items' typical extent (pixels; 0: no hint), so that most items sit in
+  // a cell or two and a cell holds few of them.
+  void Reset(const TRect &area, size_t count, int64_t typicalExtent = 0);
 
   // Puts item id into every cell that r touches (r not empty).
   void Insert(uint32_t id, const TRect &r);

@@ -182,7 +182,7 @@ void TKinetorama::NextTick() {
     out->BeginTick();
   if (!ScreenValid && out)
     out->CopyWhole(BackgroundBitmap);
-  TTickComposer composer(*this, out, PlainComposition);
+  TTickComposer composer(*this, out, PlainComposition, TypicalExtent(rects));
   for (const TRect &r : rects)
     composer.ComposeRect(r);
   ScreenValid = true;

@@ -32,8 +32,10 @@ void DrawIfWithin(TKinetorama &scene, TSprite &s, const TRect &r) {
 
 } // namespace
 
-TTickComposer::TTickComposer(TKinetorama &scene, TSceneOutput *output, bool plain)
-    : scene_(scene), output_(output), mode_(plain ? TMode::Plain : TMode::First) {}
+TTickComposer::TTickComposer(TKinetorama &scene, TSceneOutput *output, bool plain,
+                             int64_t typicalExtent)
+    : scene_(scene), output_(output), mode_(plain ? TMode::Plain : TMode::First),
+      typicalExtent_(typicalExtent) {}
 
 void TTickComposer::ComposeRect(const TRect &r) {
   if (FreeResourcesPercent() < 11 || r.IsEmpty())
@@ -156,7 +158,8 @@ void TTickComposer::BuildIndex() {
     if (always)
       always_.push_back(id);
   }
-  grid_.Reset(GridArea(box, TRect{0, 0, scene_.ScreenWidth, scene_.ScreenHeight}), units_.size());
+  grid_.Reset(GridArea(box, TRect{0, 0, scene_.ScreenWidth, scene_.ScreenHeight}), units_.size(),
+              typicalExtent_);
   for (const TPlace &p : places)
     grid_.InsertPoint(p.Id, p.X, p.Y);
 }

@@ -28,7 +28,8 @@ class TSprite;
 //   rectangles visit; from then on the plain way composes the rest.
 class TTickComposer {
 public:
-  TTickComposer(TKinetorama &scene, TSceneOutput *output, bool plain);
+  // typicalExtent: of the rectangles to come (see TypicalExtent), for the index.
+  TTickComposer(TKinetorama &scene, TSceneOutput *output, bool plain, int64_t typicalExtent = 0);
 
   void ComposeRect(const TRect &r);
 
@@ -50,6 +51,7 @@ private:
   TSceneOutput *output_;
   TMode mode_;
   bool restructured_ = false;
+  int64_t typicalExtent_;
   std::vector<TUnit> units_;
   TRectGrid grid_;
   std::vector<uint32_t> always_;  // candidates of every rectangle

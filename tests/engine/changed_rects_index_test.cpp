@@ -1,6 +1,7 @@
 // The grid-backed grow and merge of changed rectangles against the plain loops, on
 // random lists: small and large rectangles, empty ones, shared edges, rectangles far
-// outside the indexed area and at the ends of the 32-bit range.
+// outside the indexed area and at the ends of the 32-bit range; and lists of tiny
+// rectangles (the grid's finest cells) with a few large ones among them.
 #include "engine/changed_rects.h"
 
 #include <gtest/gtest.h>
@@ -41,10 +42,23 @@ TRect RandomRect(std::mt19937 &rng) {
   }
 }
 
-Rects RandomRects(std::mt19937 &rng, int n) {
+// Snowflakes: a few pixels each, anywhere, now and then a large one over many cells.
+TRect RandomTinyRect(std::mt19937 &rng) {
+  auto pick = [&](int32_t lo, int32_t hi) {
+    return std::uniform_int_distribution<int32_t>(lo, hi)(rng);
+  };
+  const int32_t x = pick(-20, 660), y = pick(-20, 500);
+  if (pick(0, 40) == 0)
+    return {x, y, x + pick(200, 600), y + pick(200, 400)};
+  return {x, y, x + pick(1, 12), y + pick(1, 12)};
+}
+
+using Generator = TRect (*)(std::mt19937 &);
+
+Rects RandomRects(std::mt19937 &rng, int n, Generator make = RandomRect) {
   Rects r;
   for (int i = 0; i < n; ++i)
-    r.push_back(RandomRect(rng));
+    r.push_back(make(rng));
   return r;
 }
 
@@ -56,17 +70,20 @@ void PlainGrow(Rects &rects, const TRect &b) {
       c = Union(b, c);
 }
 
-TEST(ChangedRectsIndex, GrowsAndMergesAsThePlainLoops) {
+class ChangedRectsIndexMix : public testing::TestWithParam<Generator> {};
+
+TEST_P(ChangedRectsIndexMix, GrowsAndMergesAsThePlainLoops) {
+  const Generator make = GetParam();
   std::mt19937 rng(7);
   for (int round = 0; round < 300; ++round) {
     const int n = 1 + round % 120;
-    Rects plain = RandomRects(rng, n);
+    Rects plain = RandomRects(rng, n, make);
     Rects indexed = plain;
     TChangedRectsIndex index(kArea);
     bool plainMerged = true, indexedMerged = true;
     for (int sweep = 0; plainMerged; ++sweep) {
       index.Build(indexed);
-      for (const TRect &b : RandomRects(rng, 1 + n / 4)) { // growing between merges
+      for (const TRect &b : RandomRects(rng, 1 + n / 4, make)) { // growing between merges
         PlainGrow(plain, b);
         index.GrowBy(indexed, b);
       }
@@ -78,6 +95,9 @@ TEST(ChangedRectsIndex, GrowsAndMergesAsThePlainLoops) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Mixes, ChangedRectsIndexMix,
+                         testing::Values(&RandomRect, &RandomTinyRect));
 
 } // namespace
 } // namespace vis
