@@ -75,12 +75,12 @@ bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
     const TRect r = rects[a];
     bool before = false;
     if (!r.IsEmpty()) {
-      found_.clear();
-      grid_.Collect(r, found_);
+      // The lowest of the candidates: one met twice is still the same candidate.
       uint32_t first = std::numeric_limits<uint32_t>::max();
-      for (uint32_t id : found_)
+      grid_.ForEachCandidate(r, [&](uint32_t id) {
         if (id < first && id != a && alive_[id] && Intersects(r, rects[id]))
           first = id;
+      });
       if (first != std::numeric_limits<uint32_t>::max()) {
         const TRect u = Union(r, rects[first]);
         grid_.Extend(static_cast<uint32_t>(a), r, u);

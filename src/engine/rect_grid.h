@@ -34,6 +34,20 @@ public:
 
   // Appends to out, once each, the items in the cells that r touches (r not empty).
   void Collect(const TRect &r, std::vector<uint32_t> &out);
+  // Calls f(id) for the items in the cells that r touches (r not empty), some perhaps
+  // more than once: for callers to whom a repeat changes nothing. f may insert or
+  // extend items; those may or may not be reported too.
+  template <class F> void ForEachCandidate(const TRect &r, F &&f) {
+    for (size_t k = 0; k < wide_.size(); ++k)
+      f(wide_[k]);
+    const TSpan s = Cells(r);
+    for (int32_t y = s.Y0; y <= s.Y1; ++y)
+      for (int32_t x = s.X0; x <= s.X1; ++x)
+        for (int32_t e = heads_[static_cast<size_t>(y) * static_cast<size_t>(cols_) +
+                                static_cast<size_t>(x)];
+             e >= 0; e = entries_[static_cast<size_t>(e)].Next)
+          f(entries_[static_cast<size_t>(e)].Id);
+  }
 
 private:
   struct TSpan {

@@ -166,7 +166,7 @@ void TTickComposer::BuildIndex() {
 
 void TTickComposer::DrawIndexed(const TRect &r) {
   found_.clear();
-  grid_.Collect(r, found_);
+  grid_.ForEachCandidate(r, [this](uint32_t id) { found_.push_back(id); }); // sorted out below
   found_.insert(found_.end(), always_.begin(), always_.end());
   found_.insert(found_.end(), pending_.begin(), pending_.end());
   pending_.clear();
