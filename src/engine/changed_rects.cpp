@@ -37,10 +37,15 @@ void TChangedRectsIndex::Build(const std::vector<TRect> &rects) {
   TRect box;
   for (const TRect &r : rects)
     box = Union(box, r);
-  grid_.Reset(GridArea(box, area_), rects.size(), TypicalExtent(rects));
-  for (size_t i = 0; i < rects.size(); ++i)
+  builtExtent_ = TypicalExtent(rects);
+  grid_.Reset(GridArea(box, area_), rects.size(), builtExtent_);
+  toPosition_.resize(rects.size());
+  toItem_.resize(rects.size());
+  for (size_t i = 0; i < rects.size(); ++i) {
+    toPosition_[i] = toItem_[i] = static_cast<uint32_t>(i);
     if (!rects[i].IsEmpty())
       grid_.Insert(static_cast<uint32_t>(i), rects[i]);
+  }
 }
 
 void TChangedRectsIndex::GrowBy(std::vector<TRect> &rects, const TRect &b) {
@@ -48,23 +53,27 @@ void TChangedRectsIndex::GrowBy(std::vector<TRect> &rects, const TRect &b) {
     return; // intersects nothing
   found_.clear();
   grid_.Collect(b, found_);
-  for (uint32_t id : found_) {
-    TRect &c = rects[id];
+  for (uint32_t item : found_) {
+    const uint32_t at = toPosition_[item];
+    if (at == kGone)
+      continue;
+    TRect &c = rects[at];
     if (Intersects(b, c)) {
       const TRect grown = Union(b, c);
-      grid_.Extend(id, c, grown);
+      grid_.Extend(item, c, grown);
       c = grown;
     }
   }
 }
 
 bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
-  // Items keep their numbers from Build and deleting one keeps the others in order, so
-  // the first j in list order is the lowest live number among the overlapping ones,
-  // and position i + 1 is the next live item, or the one after it when the item just
-  // deleted stood before i (the rest of the list moved up by one).
+  // During the sweep rectangles keep their positions from its start and deleting one
+  // keeps the others in order, so the first j in list order is the lowest live position
+  // among the overlapping ones, and position i + 1 is the next live one, or the one
+  // after it when the rectangle just deleted stood before i (the rest of the list moved
+  // up by one).
   const size_t n = rects.size();
-  alive_.assign(n, true);
+  alive_.assign(n, 1);
   auto nextAlive = [&](size_t k) {
     while (k < n && !alive_[k])
       ++k;
@@ -76,16 +85,17 @@ bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
     bool before = false;
     if (!r.IsEmpty()) {
       // The lowest of the candidates: one met twice is still the same candidate.
-      uint32_t first = std::numeric_limits<uint32_t>::max();
-      grid_.ForEachCandidate(r, [&](uint32_t id) {
-        if (id < first && id != a && alive_[id] && Intersects(r, rects[id]))
-          first = id;
+      uint32_t first = kGone;
+      grid_.ForEachCandidate(r, [&](uint32_t item) {
+        const uint32_t at = toPosition_[item]; // kGone is never below first
+        if (at < first && at != a && alive_[at] && Intersects(r, rects[at]))
+          first = at;
       });
-      if (first != std::numeric_limits<uint32_t>::max()) {
+      if (first != kGone) {
         const TRect u = Union(r, rects[first]);
-        grid_.Extend(static_cast<uint32_t>(a), r, u);
+        grid_.Extend(toItem_[a], r, u);
         rects[a] = u;
-        alive_[first] = false;
+        alive_[first] = 0;
         before = first < a;
         merged = true;
       }
@@ -95,10 +105,22 @@ bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
       a = nextAlive(a + 1);
   }
   size_t kept = 0;
-  for (size_t k = 0; k < n; ++k)
-    if (alive_[k])
-      rects[kept++] = rects[k];
+  for (size_t k = 0; k < n; ++k) {
+    const uint32_t item = toItem_[k];
+    if (!alive_[k]) {
+      toPosition_[item] = kGone;
+      continue;
+    }
+    toPosition_[item] = static_cast<uint32_t>(kept);
+    toItem_[kept] = item;
+    rects[kept++] = rects[k];
+  }
   rects.resize(kept);
+  toItem_.resize(kept);
+  // Rectangles that merged into far larger ones fill many small cells: a new grid then
+  // costs less than the lookups in the old one.
+  if (merged && TypicalExtent(rects) > 2 * builtExtent_)
+    Build(rects);
   return merged;
 }
 

@@ -30,20 +30,25 @@ public:
   // area: where most rectangles lie (the screen); others work too, only slower.
   explicit TChangedRectsIndex(const TRect &area) : area_(area) {}
 
-  // Indexes the rectangles by their positions in rects; needed again after a merge.
+  // Indexes the rectangles of rects. The index then follows the list through GrowBy and
+  // Merge; a list changed otherwise needs Build again.
   void Build(const std::vector<TRect> &rects);
   // Every rectangle of rects that b intersects becomes the union of both. A plain pass
   // over the list would do the same: each rectangle's change depends on it and b only.
   void GrowBy(std::vector<TRect> &rects, const TRect &b);
-  // One sweep as MergeChangedRects, over the rectangles indexed by Build (and grown
-  // since). The index is spent afterwards.
+  // One sweep as MergeChangedRects.
   bool Merge(std::vector<TRect> &rects);
 
 private:
+  static constexpr uint32_t kGone = UINT32_MAX;
+
   TRect area_;
-  TRectGrid grid_;
+  TRectGrid grid_;                   // items: the positions the rectangles had at Build
+  std::vector<uint32_t> toPosition_; // per grid item: where its rectangle stands now, or kGone
+  std::vector<uint32_t> toItem_;     // per position: its grid item
   std::vector<uint32_t> found_;
-  std::vector<bool> alive_;
+  std::vector<uint8_t> alive_;
+  int64_t builtExtent_ = 0; // the rectangles' typical extent at Build
 };
 
 } // namespace vis

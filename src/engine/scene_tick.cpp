@@ -158,9 +158,9 @@ void TKinetorama::NextTick() {
     } while (!stable);
   } else {
     TChangedRectsIndex index(TRect{0, 0, ScreenWidth, ScreenHeight});
+    index.Build(rects);
     do {
       stable = true;
-      index.Build(rects);
       GrowIndexed(*this, rects, index);
       GrowIndexed(*this, rects, index);
       if (index.Merge(rects))

@@ -70,10 +70,15 @@ void PlainGrow(Rects &rects, const TRect &b) {
       c = Union(b, c);
 }
 
-class ChangedRectsIndexMix : public testing::TestWithParam<Generator> {};
+struct Mix {
+  Generator Make;
+  bool BuildEverySweep; // else one index follows the list through all sweeps
+};
+
+class ChangedRectsIndexMix : public testing::TestWithParam<Mix> {};
 
 TEST_P(ChangedRectsIndexMix, GrowsAndMergesAsThePlainLoops) {
-  const Generator make = GetParam();
+  const Generator make = GetParam().Make;
   std::mt19937 rng(7);
   for (int round = 0; round < 300; ++round) {
     const int n = 1 + round % 120;
@@ -81,8 +86,10 @@ TEST_P(ChangedRectsIndexMix, GrowsAndMergesAsThePlainLoops) {
     Rects indexed = plain;
     TChangedRectsIndex index(kArea);
     bool plainMerged = true, indexedMerged = true;
+    index.Build(indexed);
     for (int sweep = 0; plainMerged; ++sweep) {
-      index.Build(indexed);
+      if (GetParam().BuildEverySweep && sweep > 0)
+        index.Build(indexed);
       for (const TRect &b : RandomRects(rng, 1 + n / 4, make)) { // growing between merges
         PlainGrow(plain, b);
         index.GrowBy(indexed, b);
@@ -97,7 +104,8 @@ TEST_P(ChangedRectsIndexMix, GrowsAndMergesAsThePlainLoops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixes, ChangedRectsIndexMix,
-                         testing::Values(&RandomRect, &RandomTinyRect));
+                         testing::Values(Mix{&RandomRect, false}, Mix{&RandomTinyRect, false},
+                                         Mix{&RandomRect, true}));
 
 } // namespace
 } // namespace vis
