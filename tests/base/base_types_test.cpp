@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace vis {
 namespace {
@@ -22,6 +24,19 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
                {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-7.6, -8}, {1e6 + 0.5, 1000000}};
   for (const auto &c : cases)
     EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+  // The same as the library's rounding in the default mode: halves and their neighbours,
+  // the largest doubles below a half, and random reals over the 32-bit range.
+  std::vector<double> reals = {
+      0.49999999999999994, -0.49999999999999994, 2147483646.5, -2147483647.5, 1e-300, -0.0};
+  for (int k = -3000; k <= 3000; ++k)
+    for (double d : {0.5, 0.25, 0.75})
+      reals.insert(reals.end(), {k + d, std::nextafter(k + d, -1e9), std::nextafter(k + d, 1e9)});
+  std::mt19937_64 rng(5);
+  std::uniform_real_distribution<double> wide(-2147483648.0, 2147483647.0);
+  for (int i = 0; i < 100000; ++i)
+    reals.push_back(wide(rng));
+  for (double v : reals)
+    ASSERT_EQ(RoundHalfEven(v), static_cast<int32_t>(std::nearbyint(v))) << v;
   EXPECT_EQ(Trunc(-2.7), -2);
   EXPECT_EQ(DivTrunc(-7, 2), -3);
 }
