@@ -539,10 +539,9 @@ void TCanvas::Blit(int32_t x, int32_t y, const TBitmap &src, const TRect &srcRec
     if (!upward && i + kPrefetchRows < db - dt) {
       // Rows lie a page apart: the processor fetches along a row but not the next one.
       const int32_t ahead = kPrefetchRows * target_.Width(), aheadSrc = kPrefetchRows * src.Width();
-      for (int32_t k = 0; k < n; k += 16) {
-        __builtin_prefetch(d + ahead + k, 1);
-        __builtin_prefetch(p + aheadSrc + k, 0);
-      }
+      // Its first line is enough: from there the processor goes on along the row.
+      __builtin_prefetch(d + ahead, 1);
+      __builtin_prefetch(p + aheadSrc, 0);
     }
     if (streaming)
       StreamRow(d, p, n);
