@@ -4,6 +4,7 @@
 #include "engine/sprite.h"
 #include "motion/moving.h"
 #include "motion/moving_step.h"
+#include "motion/path_math.h"
 #include "motion/start_and_finish.h"
 
 namespace vis {
@@ -45,12 +46,13 @@ bool TSprite::CheckHidden() {
     hidden = true;
 
   // A change of visibility makes the next evaluation of a pause count as a change, so
-  // that the sprite's area is redrawn. Every call that sees the change counts it.
+  // that the sprite's area is redrawn. Every call that sees the change counts it; the
+  // count wraps around as the 32-bit registers do.
   if (Hidden && !hidden) {
     Hidden = false;
-    --m.LastX;
+    m.LastX = Wrap32(int64_t{m.LastX} - 1);
   } else if (!Hidden && hidden) {
-    --m.LastX;
+    m.LastX = Wrap32(int64_t{m.LastX} - 1);
   }
   return hidden;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vis {
 namespace {
 
@@ -184,6 +186,12 @@ TEST(SpriteHidden, ChangesOfVisibilityMoveLastX) {
     EXPECT_EQ(rig.sprite.Hidden, s.hiddenAfter) << s.tick;
     EXPECT_EQ(rig.moving.LastX, s.lastX) << s.tick;
   }
+  // A damaged scene's smallest LastX wraps around to the largest, as the registers do.
+  rig.moving.LastX = std::numeric_limits<int32_t>::min();
+  rig.scene.Tick = 3;
+  rig.sprite.Hidden = false;
+  EXPECT_TRUE(rig.sprite.CheckHidden());
+  EXPECT_EQ(rig.moving.LastX, std::numeric_limits<int32_t>::max());
 }
 
 } // namespace
