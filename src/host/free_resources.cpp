@@ -5,13 +5,15 @@
 namespace vis {
 
 namespace {
+uint32_t SteadyMilliseconds() {
+  using namespace std::chrono;
+  return static_cast<uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 struct ProbeState {
   std::function<int32_t()> probe; // none: the system has no such limit
-  std::function<uint32_t()> clock = [] {
-    using namespace std::chrono;
-    return static_cast<uint32_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-  };
+  std::function<uint32_t()> clock = SteadyMilliseconds;
   bool measured = false;
   int32_t value = 100;
   uint32_t at = 0;
@@ -42,8 +44,7 @@ int32_t FreeResourcesPercent() {
 void SetFreeResourcesProbe(std::function<int32_t()> probe, std::function<uint32_t()> clockMs) {
   auto &s = State();
   s.probe = std::move(probe);
-  if (clockMs)
-    s.clock = std::move(clockMs);
+  s.clock = clockMs ? std::move(clockMs) : std::function<uint32_t()>(SteadyMilliseconds);
   s.measured = false;
 }
 

@@ -9,7 +9,7 @@ namespace vis {
 int32_t FreeResourcesPercent();
 
 // The measurement behind it (a port or a test may supply one; none means no limit) and
-// the clock it uses.
+// the clock it uses (none: the system's steady clock).
 void SetFreeResourcesProbe(std::function<int32_t()> probe, std::function<uint32_t()> clockMs);
 
 } // namespace vis

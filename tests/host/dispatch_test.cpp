@@ -36,13 +36,25 @@ private:
   TLog &log_;
 };
 
+// What a scene held when the host freed it.
+struct TFreedScene {
+  int32_t width, height;
+  int64_t containerPosition;
+  bool loadSpritesAtLoad;
+};
+
 class TLoggedScene : public TFakeScene {
 public:
-  explicit TLoggedScene(TLog &log) : TFakeScene(&log), log_(log) {}
-  ~TLoggedScene() override { log_.push_back("FreeScene"); }
+  TLoggedScene(TLog &log, std::vector<TFreedScene> &freed)
+      : TFakeScene(&log), log_(log), freed_(freed) {}
+  ~TLoggedScene() override {
+    log_.push_back("FreeScene");
+    freed_.push_back({width, height, containerPosition, loadSpritesAtLoad});
+  }
 
 private:
   TLog &log_;
+  std::vector<TFreedScene> &freed_;
 };
 
 // A platform whose message loop plays one tick and then the window's destruction.
@@ -58,9 +70,8 @@ public:
   void SweepTempFiles(const std::string &marker) override { log.push_back("Sweep " + marker); }
   std::unique_ptr<IHostScene> CreateScene() override {
     log.push_back("CreateScene");
-    auto scene = std::make_unique<TLoggedScene>(log);
+    auto scene = std::make_unique<TLoggedScene>(log, scenes);
     scene->loadFailed = loadFails;
-    scenes.push_back(scene.get());
     return scene;
   }
   THostWindow CreateSaverWindow(const TSaverWindowRequest &r, TSaverWindow &proc) override {
@@ -102,7 +113,7 @@ public:
   TLoggingStore settings{log};
   NiceMock<TMockPasswordService> passwords;
   TFakeWindowPort port{500};
-  std::vector<TFakeScene *> scenes;
+  std::vector<TFreedScene> scenes; // in the order the host freed them
 
 private:
   TSaverWindow *proc_ = nullptr;
@@ -179,9 +190,9 @@ TEST_F(Dispatch, PreviewIntoTheGivenWindow) {
                   "CreateWindow parent=1234 title=Vistrelle cursor=2 0,0,152,112", "UpdateWindow",
                   "ShowWindow", "Loop", "LoadContainer", "RemoveMarkedSprites", "NextTick",
                   "LoopEnd", "Write CRC Checked=1", "FreeScene"}));
-  EXPECT_EQ(platform.scenes[0]->width, 640);
-  EXPECT_EQ(platform.scenes[0]->height, 480);
-  EXPECT_EQ(platform.scenes[0]->containerPosition, 5);
+  EXPECT_EQ(platform.scenes[0].width, 640);
+  EXPECT_EQ(platform.scenes[0].height, 480);
+  EXPECT_EQ(platform.scenes[0].containerPosition, 5);
   EXPECT_EQ(Count(platform.port.log, "StretchPreview 640x480 into 152x112"), 1);
 }
 
@@ -213,8 +224,8 @@ TEST_F(Dispatch, FullScreenProvesTheSceneThenPlays) {
             "UpdateWindow", "Restart", "ShowWindow", "Loop", "LoadContainer", "RemoveMarkedSprites",
             "NextTick", "LoopEnd", "Write CRC Checked=1", "FreeScene"}));
   ASSERT_EQ(platform.scenes.size(), 2u);
-  EXPECT_FALSE(platform.scenes[0]->loadSpritesAtLoad);
-  EXPECT_TRUE(platform.scenes[1]->loadSpritesAtLoad);
+  EXPECT_FALSE(platform.scenes[0].loadSpritesAtLoad);
+  EXPECT_TRUE(platform.scenes[1].loadSpritesAtLoad);
 }
 
 TEST_F(Dispatch, ShowsWriteNothingAndUseTheArrow) {

@@ -30,8 +30,8 @@ TEST(FreeResources, ReusesAMeasurementFourTimesWithin200ms) {
     EXPECT_EQ(FreeResourcesPercent(), 1);
   EXPECT_EQ(FreeResourcesPercent(), 2); // the sixth call measures again
   now += 201;
-  EXPECT_EQ(FreeResourcesPercent(), 3); // and so does one after 200 ms
-  SetFreeResourcesProbe([] { return 100; }, nullptr);
+  EXPECT_EQ(FreeResourcesPercent(), 3);    // and so does one after 200 ms
+  SetFreeResourcesProbe(nullptr, nullptr); // no limit again, on the system's clock
 }
 
 } // namespace
