@@ -588,7 +588,9 @@ void TCanvas::Stretch(const TRect &dst, const TBitmap &srcIn, const TRect &sr, b
   const TRect d = Intersect(dst, box);
   if (d.IsEmpty())
     return;
-  const int64_t dw = dst.Width(), dh = dst.Height(), sw = sr.Width(), sh = sr.Height();
+  // A damaged scene's target can be wider than 32 bits hold.
+  const int64_t dw = int64_t{dst.Right} - dst.Left, dh = int64_t{dst.Bottom} - dst.Top;
+  const int64_t sw = int64_t{sr.Right} - sr.Left, sh = int64_t{sr.Bottom} - sr.Top;
   auto sample = [](int64_t i, int64_t from, int64_t srcLen, int64_t dstLen) {
     return from + static_cast<int64_t>((Int128(2) * i + 1) * srcLen / (2 * dstLen));
   };
@@ -597,7 +599,7 @@ void TCanvas::Stretch(const TRect &dst, const TBitmap &srcIn, const TRect &sr, b
   std::vector<int32_t> map(static_cast<size_t>(d.Width()));
   int32_t cl = d.Left, cr = d.Right;
   for (int32_t tx = d.Left; tx < d.Right; ++tx) {
-    const int64_t sx = sample(tx - dst.Left, sr.Left, sw, dw);
+    const int64_t sx = sample(int64_t{tx} - dst.Left, sr.Left, sw, dw);
     if (sx < 0)
       cl = tx + 1;
     else if (sx >= src.Width()) {
@@ -612,7 +614,7 @@ void TCanvas::Stretch(const TRect &dst, const TBitmap &srcIn, const TRect &sr, b
   int64_t prevSy = -1;
   int32_t prevY = -1, prevX0 = 0, prevX1 = 0;
   for (int32_t ty = d.Top; ty < d.Bottom; ++ty) {
-    const int64_t sy = sample(ty - dst.Top, sr.Top, sh, dh);
+    const int64_t sy = sample(int64_t{ty} - dst.Top, sr.Top, sh, dh);
     if (sy < 0 || sy >= src.Height())
       continue;
     const int32_t x0 = std::max(cl, spans[ty].X0), x1 = std::min(cr, spans[ty].X1);

@@ -685,6 +685,18 @@ const StretchCase kStretchCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasStretch, ::testing::ValuesIn(kStretchCases),
                          [](const auto &info) { return std::string(info.param.Name); });
 
+// A damaged scene's target wider than 32 bits: the visible columns lie just past the
+// middle of the target, so all of them sample the source's second column.
+TEST(CanvasStretch, TargetWiderThan32Bits) {
+  TBitmap src, dst;
+  MakePattern(src, 2, 1);
+  Make(dst, 12, 10);
+  dst.Canvas().StretchDraw({-2147483000, 0, 2147483000, 2}, src, {0, 0, 2, 1});
+  for (int32_t y = 0; y < 10; ++y)
+    for (int32_t x = 0; x < 12; ++x)
+      EXPECT_EQ(dst.Scanline(y)[x], y < 2 ? Pattern(1, 0) : kBack) << x << "," << y;
+}
+
 TEST(CanvasStretchKeyed, KeyPixelsLeaveTarget) {
   TBitmap src, dst;
   MakePattern(src, 2, 2);
