@@ -10,8 +10,10 @@ class TSprite;
 class TEffectSprite;
 
 // Most effect sprites alive at once in the process. Damaged scenes may ask for
-// billions; spawning stops at this bound so that memory stays bounded.
-inline constexpr size_t kMaxLiveEffectSprites = size_t{1} << 16;
+// billions; spawning stops at this bound so that memory stays bounded, and so does the
+// time of a tick: sprites that all overlap (a burst from one point) grow every changed
+// rectangle by every sprite, which at this bound costs some 45 ms a tick.
+inline constexpr size_t kMaxLiveEffectSprites = 4096;
 
 // Frees the effect sprites of a step and empties the list.
 void ReleaseEffectSprites(std::vector<std::unique_ptr<TEffectSprite>> &effects);
