@@ -74,23 +74,12 @@ void TRectGrid::Collect(const TRect &r, std::vector<uint32_t> &out) {
     std::fill(seen_.begin(), seen_.end(), 0);
     lookup_ = 1;
   }
-  for (uint32_t id : wide_)
+  ForEachCandidate(r, [&](uint32_t id) {
     if (seen_[id] != lookup_) {
       seen_[id] = lookup_;
       out.push_back(id);
     }
-  const TSpan s = Cells(r);
-  for (int32_t y = s.Y0; y <= s.Y1; ++y)
-    for (int32_t x = s.X0; x <= s.X1; ++x)
-      for (int32_t e =
-               heads_[static_cast<size_t>(y) * static_cast<size_t>(cols_) + static_cast<size_t>(x)];
-           e >= 0; e = entries_[static_cast<size_t>(e)].Next) {
-        const uint32_t id = entries_[static_cast<size_t>(e)].Id;
-        if (seen_[id] != lookup_) {
-          seen_[id] = lookup_;
-          out.push_back(id);
-        }
-      }
+  });
 }
 
 } // namespace vis
