@@ -60,6 +60,8 @@ void TChangedRectsIndex::GrowBy(std::vector<TRect> &rects, const TRect &b) {
     TRect &c = rects[at];
     if (Intersects(b, c)) {
       const TRect grown = Union(b, c);
+      if (grown == c)
+        continue; // held b already: the later passes mostly meet such rectangles
       grid_.Extend(item, c, grown);
       c = grown;
     }

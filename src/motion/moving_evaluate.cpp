@@ -62,18 +62,37 @@ public:
 
 private:
   void ComputePixelArea(TMovingStep &s) const {
-    if (m_.PixelCoords) {
-      s.AreaLeftPx = RoundPx(s.AreaLeft);
-      s.AreaTopPx = RoundPx(s.AreaTop);
-      s.AreaRightPx = RoundPx(s.AreaRight);
-      s.AreaBottomPx = RoundPx(s.AreaBottom);
-    } else {
-      const int32_t w = m_.Scene->ScreenWidth, h = m_.Scene->ScreenHeight;
-      s.AreaLeftPx = RoundPx(s.AreaLeft * w / 100);
-      s.AreaTopPx = RoundPx(s.AreaTop * h / 100);
-      s.AreaRightPx = RoundPx(s.AreaRight * w / 100);
-      s.AreaBottomPx = RoundPx(s.AreaBottom * h / 100);
+    TMovingStep::TAreaMemo &memo = s.AreaMemo;
+    const int32_t w = m_.Scene->ScreenWidth, h = m_.Scene->ScreenHeight;
+    if (!(memo.Left == s.AreaLeft && memo.Top == s.AreaTop && memo.Right == s.AreaRight &&
+          memo.Bottom == s.AreaBottom && memo.PixelCoords == m_.PixelCoords &&
+          memo.ScreenWidth == w && memo.ScreenHeight == h)) {
+      if (m_.PixelCoords) {
+        memo.LeftPx = RoundPx(s.AreaLeft);
+        memo.TopPx = RoundPx(s.AreaTop);
+        memo.RightPx = RoundPx(s.AreaRight);
+        memo.BottomPx = RoundPx(s.AreaBottom);
+      } else {
+        memo.LeftPx = RoundPx(s.AreaLeft * w / 100);
+        memo.TopPx = RoundPx(s.AreaTop * h / 100);
+        memo.RightPx = RoundPx(s.AreaRight * w / 100);
+        memo.BottomPx = RoundPx(s.AreaBottom * h / 100);
+      }
+      const double dw = static_cast<double>(int64_t{memo.RightPx} - memo.LeftPx);
+      const double dh = static_cast<double>(int64_t{memo.BottomPx} - memo.TopPx);
+      memo.Diagonal = std::sqrt(dw * dw + dh * dh);
+      memo.Left = s.AreaLeft;
+      memo.Top = s.AreaTop;
+      memo.Right = s.AreaRight;
+      memo.Bottom = s.AreaBottom;
+      memo.PixelCoords = m_.PixelCoords;
+      memo.ScreenWidth = w;
+      memo.ScreenHeight = h;
     }
+    s.AreaLeftPx = memo.LeftPx;
+    s.AreaTopPx = memo.TopPx;
+    s.AreaRightPx = memo.RightPx;
+    s.AreaBottomPx = memo.BottomPx;
   }
 
   static double Width(const TMovingStep &s) {
@@ -82,10 +101,8 @@ private:
   static double Height(const TMovingStep &s) {
     return static_cast<double>(int64_t{s.AreaBottomPx} - s.AreaTopPx);
   }
-  static double Diagonal(const TMovingStep &s) {
-    const double w = Width(s), h = Height(s);
-    return std::sqrt(w * w + h * h);
-  }
+  // Of the area ComputePixelArea has just set.
+  static double Diagonal(const TMovingStep &s) { return s.AreaMemo.Diagonal; }
 
   // Speed and scale at the travelled fraction of the diagonal; returns the distance
   // after this tick's move.

@@ -4,6 +4,7 @@
 #include "motion/step_setup.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,16 @@ public:
   int32_t OriginX = 0, OriginY = 0;
   int32_t DirX = 0, DirY = 0;
   int32_t TargetX = 0, TargetY = 0;
+  // The pixel area and its diagonal as last worked out, with what they came from: most
+  // evaluations of a step see the same area again. NaN never matches: the first
+  // evaluation works them out.
+  struct TAreaMemo {
+    double Left = std::numeric_limits<double>::quiet_NaN(), Top = 0, Right = 0, Bottom = 0;
+    int32_t ScreenWidth = 0, ScreenHeight = 0;
+    bool PixelCoords = false;
+    int32_t LeftPx = 0, TopPx = 0, RightPx = 0, BottomPx = 0;
+    double Diagonal = 0;
+  } AreaMemo;
   std::vector<std::unique_ptr<TEffectSprite>> Effects;
 };
 
