@@ -527,6 +527,33 @@ void TCanvas::Blit(int32_t x, int32_t y, const TBitmap &src, const TRect &srcRec
     target_.SetModified(true);
     return;
   }
+  if (!same && !streaming && (clip_.Kind == TClipKind::None || clip_.Kind == TClipKind::Rect)) {
+    // Every row of the clip box spans it whole: the rows differ by their start only.
+    // Small sprites and the scattered rectangles of a tick are many short rows, where
+    // the general loop's work per row costs more than the copy.
+    const auto n = static_cast<int32_t>(dr - dl);
+    const auto dStride = static_cast<ptrdiff_t>(target_.Width());
+    const auto sStride = static_cast<ptrdiff_t>(src.Width());
+    uint32_t *d = target_.Scanline(static_cast<int32_t>(dt)) + dl;
+    const uint32_t *p = src.Scanline(static_cast<int32_t>(dt - oy)) + (dl - ox);
+    const int64_t rows = db - dt;
+    for (int64_t i = 0;;) {
+      if (i + kPrefetchRows < rows) {
+        __builtin_prefetch(d + kPrefetchRows * dStride, 1);
+        __builtin_prefetch(p + kPrefetchRows * sStride, 0);
+      }
+      if (keyed)
+        KeyedRow(d, p, n, key);
+      else
+        CopyRow(d, p, n);
+      if (++i == rows)
+        break; // no pointer past the last row
+      d += dStride;
+      p += sStride;
+    }
+    target_.SetModified(true);
+    return;
+  }
   for (int64_t i = 0; i < db - dt; ++i) {
     const int32_t ty = static_cast<int32_t>(upward ? db - 1 - i : dt + i);
     const int32_t x0 = static_cast<int32_t>(std::max<int64_t>(dl, spans[ty].X0));

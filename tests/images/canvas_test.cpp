@@ -519,6 +519,12 @@ const CopyCase kCopyCases[] = {
     {"SourcePartOutsideSource", 0, 0, {4, 3, 9, 9}, {}, {0, 0, 2, 2}},
     {"SourceNegative", 0, 0, {-2, -1, 3, 3}, {}, {2, 1, 5, 4}},
     {"Clipped", 0, 0, {0, 0, 6, 5}, TClipRegion::Rect({1, 1, 3, 9}), {1, 1, 3, 5}},
+    {"ClipReachingPastThePicture",
+     2,
+     1,
+     {0, 0, 6, 5},
+     TClipRegion::Rect({-5, 2, 30, 4}),
+     {2, 2, 8, 4}},
     {"Away", 20, 0, {0, 0, 6, 5}, {}, {}},
 };
 
