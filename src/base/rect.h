@@ -30,8 +30,10 @@ inline TRect Intersect(const TRect &a, const TRect &b) {
   return r;
 }
 
+// Whether Intersect(a, b) is not empty, without forming it.
 inline bool Intersects(const TRect &a, const TRect &b) {
-  return !Intersect(a, b).IsEmpty();
+  return std::max(a.Left, b.Left) < std::min(a.Right, b.Right) &&
+         std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
 }
 
 inline TRect Union(const TRect &a, const TRect &b) {

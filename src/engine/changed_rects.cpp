@@ -34,6 +34,9 @@ bool MergeChangedRects(std::vector<TRect> &rects) {
 }
 
 void TChangedRectsIndex::Build(const std::vector<TRect> &rects) {
+  plain_ = rects.size() <= plainUpTo_;
+  if (plain_)
+    return;
   TRect box;
   for (const TRect &r : rects)
     box = Union(box, r);
@@ -51,6 +54,14 @@ void TChangedRectsIndex::Build(const std::vector<TRect> &rects) {
 void TChangedRectsIndex::GrowBy(std::vector<TRect> &rects, const TRect &b) {
   if (b.IsEmpty())
     return; // intersects nothing
+  if (plain_) {
+    const TRect g = b; // not one of rects, which change
+    for (TRect &c : rects)
+      if (Intersects(g, c)) // both not empty: their union is the bounding box
+        c = {std::min(c.Left, g.Left), std::min(c.Top, g.Top), std::max(c.Right, g.Right),
+             std::max(c.Bottom, g.Bottom)};
+    return;
+  }
   found_.clear();
   grid_.Collect(b, found_);
   for (uint32_t item : found_) {
@@ -69,6 +80,8 @@ void TChangedRectsIndex::GrowBy(std::vector<TRect> &rects, const TRect &b) {
 }
 
 bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
+  if (plain_)
+    return MergeChangedRects(rects);
   // During the sweep rectangles keep their positions from its start and deleting one
   // keeps the others in order, so the first j in list order is the lowest live position
   // among the overlapping ones, and position i + 1 is the next live one, or the one
@@ -119,6 +132,10 @@ bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
   }
   rects.resize(kept);
   toItem_.resize(kept);
+  if (kept <= plainUpTo_) {
+    plain_ = true; // merged down to a short list
+    return merged;
+  }
   // Rectangles that merged into far larger ones fill many small cells: a new grid then
   // costs less than the lookups in the old one.
   if (merged && TypicalExtent(rects) > 2 * builtExtent_)

@@ -24,11 +24,16 @@ bool MergeChangedRects(std::vector<TRect> &rects);
 
 // The changed rectangles of a tick with a grid over them, so that growing by a sprite
 // and a merge sweep look only at rectangles near it. Both give exactly what the plain
-// loops over the whole list give.
+// loops over the whole list give. Short lists go without a grid.
 class TChangedRectsIndex {
 public:
+  // Up to this many rectangles a pass over the list costs less than keeping a grid.
+  static constexpr size_t kPlainUpTo = 128;
+
   // area: where most rectangles lie (the screen); others work too, only slower.
-  explicit TChangedRectsIndex(const TRect &area) : area_(area) {}
+  // plainUpTo: lists of at most this many rectangles go through the plain loops.
+  explicit TChangedRectsIndex(const TRect &area, size_t plainUpTo = kPlainUpTo)
+      : area_(area), plainUpTo_(plainUpTo) {}
 
   // Indexes the rectangles of rects. The index then follows the list through GrowBy and
   // Merge; a list changed otherwise needs Build again.
@@ -43,6 +48,8 @@ private:
   static constexpr uint32_t kGone = UINT32_MAX;
 
   TRect area_;
+  size_t plainUpTo_;
+  bool plain_ = false;               // no grid: the list is short
   TRectGrid grid_;                   // items: the positions the rectangles had at Build
   std::vector<uint32_t> toPosition_; // per grid item: where its rectangle stands now, or kGone
   std::vector<uint32_t> toItem_;     // per position: its grid item

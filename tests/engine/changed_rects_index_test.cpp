@@ -1,7 +1,8 @@
 // The grid-backed grow and merge of changed rectangles against the plain loops, on
 // random lists: small and large rectangles, empty ones, shared edges, rectangles far
 // outside the indexed area and at the ends of the 32-bit range; and lists of tiny
-// rectangles (the grid's finest cells) with a few large ones among them.
+// rectangles (the grid's finest cells) with a few large ones among them. Short lists
+// skip the grid: that way too, and across the change from one way to the other.
 #include "engine/changed_rects.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,8 @@ void PlainGrow(Rects &rects, const TRect &b) {
 struct Mix {
   Generator Make;
   bool BuildEverySweep; // else one index follows the list through all sweeps
+  size_t PlainUpTo;     // 0: always the grid
+  int Smallest;         // lists of this many rectangles and up to 119 more
 };
 
 class ChangedRectsIndexMix : public testing::TestWithParam<Mix> {};
@@ -81,10 +84,10 @@ TEST_P(ChangedRectsIndexMix, GrowsAndMergesAsThePlainLoops) {
   const Generator make = GetParam().Make;
   std::mt19937 rng(7);
   for (int round = 0; round < 300; ++round) {
-    const int n = 1 + round % 120;
+    const int n = GetParam().Smallest + round % 120;
     Rects plain = RandomRects(rng, n, make);
     Rects indexed = plain;
-    TChangedRectsIndex index(kArea);
+    TChangedRectsIndex index(kArea, GetParam().PlainUpTo);
     bool plainMerged = true, indexedMerged = true;
     index.Build(indexed);
     for (int sweep = 0; plainMerged; ++sweep) {
@@ -104,8 +107,13 @@ TEST_P(ChangedRectsIndexMix, GrowsAndMergesAsThePlainLoops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixes, ChangedRectsIndexMix,
-                         testing::Values(Mix{&RandomRect, false}, Mix{&RandomTinyRect, false},
-                                         Mix{&RandomRect, true}));
+                         testing::Values(Mix{&RandomRect, false, 0, 1},
+                                         Mix{&RandomTinyRect, false, 0, 1},
+                                         Mix{&RandomRect, true, 0, 1},
+                                         // short lists without a grid; grids that merge down
+                                         // to short lists
+                                         Mix{&RandomRect, false, 128, 1},
+                                         Mix{&RandomTinyRect, false, 128, 100}));
 
 } // namespace
 } // namespace vis
