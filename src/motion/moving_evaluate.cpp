@@ -288,8 +288,10 @@ private:
     }
     int32_t offX = m_.HotSpotX, offY = m_.HotSpotY;
     if (m_.HotSpotInPercent) {
-      offX = RoundPx(fw * m_.ScaleX * m_.HotSpotX / 100);
-      offY = RoundPx(fh * m_.ScaleY * m_.HotSpotY / 100);
+      // A share of 0 is 0 whatever the size (even an unbounded one, whose NaN rounds to
+      // 0): the common corner hot spot needs no division.
+      offX = m_.HotSpotX == 0 ? 0 : RoundPx(fw * m_.ScaleX * m_.HotSpotX / 100);
+      offY = m_.HotSpotY == 0 ? 0 : RoundPx(fh * m_.ScaleY * m_.HotSpotY / 100);
     }
     x_ = Wrap32(int64_t{x_} - offX);
     y_ = Wrap32(int64_t{y_} - offY);
