@@ -90,8 +90,9 @@ void Report(benchmark::State &state, int64_t pixels, int64_t ticks) {
       benchmark::Counter::kIs1000);
 }
 
-void BM_Tick(benchmark::State &state) {
+void RunTicks(benchmark::State &state, bool plain) {
   auto run = MakeRun(static_cast<Scenario>(state.range(0)));
+  run->Scene().PlainComposition = plain;
   int64_t pixels = 0, ticks = 0;
   for (auto _ : state) {
     run->Tick();
@@ -101,17 +102,13 @@ void BM_Tick(benchmark::State &state) {
   Report(state, pixels, ticks);
 }
 
+void BM_Tick(benchmark::State &state) {
+  RunTicks(state, false);
+}
+
 // The same ticks through the plain loops over every sprite and rectangle.
 void BM_TickPlain(benchmark::State &state) {
-  auto run = MakeRun(static_cast<Scenario>(state.range(0)));
-  run->Scene().PlainComposition = true;
-  int64_t pixels = 0, ticks = 0;
-  for (auto _ : state) {
-    run->Tick();
-    pixels += run->Window().TickPixels;
-    ++ticks;
-  }
-  Report(state, pixels, ticks);
+  RunTicks(state, true);
 }
 
 // Only the two copies of the rectangles the ticks compose (background to screen, screen

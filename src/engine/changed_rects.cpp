@@ -57,9 +57,8 @@ void TChangedRectsIndex::GrowBy(std::vector<TRect> &rects, const TRect &b) {
   if (plain_) {
     const TRect g = b; // not one of rects, which change
     for (TRect &c : rects)
-      if (Intersects(g, c)) // both not empty: their union is the bounding box
-        c = {std::min(c.Left, g.Left), std::min(c.Top, g.Top), std::max(c.Right, g.Right),
-             std::max(c.Bottom, g.Bottom)};
+      if (Intersects(g, c))
+        c = Union(g, c);
     return;
   }
   found_.clear();

@@ -52,12 +52,7 @@ TSprite &Frameless(TKinetorama &scene) {
 
 TMovingStep &Step(TSprite &s, int32_t kind, double left = -20, double top = -20,
                   double right = kW + 20, double bottom = kH + 20) {
-  TMovingStep &st = s.Moving().AddStepItem();
-  st.Kind = kind;
-  st.AreaLeft = left;
-  st.AreaTop = top;
-  st.AreaRight = right;
-  st.AreaBottom = bottom;
+  TMovingStep &st = test::AddAreaStep(s.Moving(), kind, left, top, right, bottom);
   st.StartX = left;
   st.StartY = top;
   st.Duration = -1;
