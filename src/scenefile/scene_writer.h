@@ -35,7 +35,6 @@ public:
   std::vector<uint8_t> Take() { return out_.Take(); }
 
 private:
-  void BitmapBlock(const std::vector<uint8_t> &file);
   int32_t v_;
   ByteWriter out_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/kinetorama.h"
 #include "scenefile/container.h"
+#include "scenefile/unused_layout.h"
 #include "tool/unpack_folder.h"
 
 #include <nlohmann/json.hpp>
@@ -31,8 +32,6 @@ struct UnusedGroupName {
   int32_t FirstVersion;
   const char *Layout;
 };
-// Whether bytes hold exactly the fields of layout.
-bool MatchesLayout(std::span<const uint8_t> bytes, const char *layout);
 std::span<const UnusedGroupName> UnusedGroupNames();
 
 } // namespace vis::tool
