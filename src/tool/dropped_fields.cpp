@@ -1,148 +1,66 @@
 #include "tool/dropped_fields.h"
 
-#include "engine/frame.h"
-#include "engine/kinetorama.h"
-#include "motion/moving_step.h"
-#include "tool/scene_json.h"
+#include "tool/record_json_writer.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace vis::tool {
 
 namespace {
 using json = nlohmann::ordered_json;
 
-// A field and the formats that hold it: from First on, or only Only.
-struct Gate {
-  const char *Key;
-  int32_t First;
-  int32_t Only = 0;
-  bool Holds(int32_t v) const { return Only ? v == Only : v >= First; }
-};
-
-const Gate kSceneGates[] = {
-    {"DialogCaption", 2},
-    {"SpeedLabel", 2},
-    {"DialogLines1", 2},
-    {"SupportLabel", 2},
-    {"SupportAddress", 2},
-    {"DialogLines2", 2},
-    {"ShowGoButton", 2},
-    {"ShowAboutButton", 2},
-    {"DialogFont", 2},
-    {"DialogFontSize", 2},
-    {"AboutCaption", 2},
-    {"AboutLines1", 2},
-    {"AboutLabel", 2},
-    {"AboutAddress", 2},
-    {"AboutLines2", 2},
-    {"AboutShowGoButton", 2},
-    {"AboutFont", 2},
-    {"AboutFontSize", 2},
-    {"ShowAboutOnExit", 4},
-    {"SceneName", 5},
-    {"LoopLimit", 11},
-    {"CloseAfterLoops", 11},
-    {"SpareFlag", 14},
-    {"SpareValue", 14},
-    {"BackgroundGradientStyle", 14},
-    {"BackgroundColor", 14},
-    {"BackgroundGradientAngle", 14},
-    {"BackgroundBevelStyle", 14},
-    {"BackgroundBevelWidth", 14},
-    {"BackgroundBevelLightColor", 14},
-    {"BackgroundBevelShadowColor", 14},
-    {"BackgroundBorderWidth", 14},
-    {"BackgroundBorderColor", 14},
-    {"BackgroundCornerRadius", 14},
-};
-const Gate kUnusedGates[] = {
-    {"BeforeDialog", 2},      {"DialogByte", 2},       {"AfterAbout", 2},
-    {"AfterSceneName", 6},    {"AfterSceneName2", 10}, {"BeforeLoopLimit", 3},
-    {"Format14Block", 0, 14},
-};
-const Gate kSpriteGates[] = {{"KeepMotion", 3}, {"Mark", 4}, {"Name", 14}};
-const Gate kMovingGates[] = {{"PixelCoords", 2}, {"PixelSpeed", 2}, {"HotSpotInPercent", 6},
-                             {"HotSpotX", 6},    {"HotSpotY", 6},   {"FitToScene", 6},
-                             {"KeepAspect", 7}};
-const Gate kStepGates[] = {
-    {"EffectAngle", 10}, {"PercentStart", 13}, {"PercentEnd", 13},  {"SpareFlag", 13},
-    {"ParamAStart", 13}, {"ParamAEnd", 13},    {"ParamDStart", 13}, {"ParamDEnd", 13},
-    {"ParamBStart", 13}, {"ParamCStart", 13},  {"ParamBEnd", 13},   {"ParamCEnd", 13},
-    {"ColorStart", 13},  {"ColorEnd", 13},
-};
-const Gate kFrameGates[] = {
-    {"HasMedia", 15},
-    {"MediaFormat", 15},
-    {"MediaFile", 15},
-    {"ClipName", 15},
-    {"TransparentX", 9},
-    {"TransparentY", 9},
-    {"Format12Block", 0, 12},
-    {"ParamGroup1", 13},
-    {"ParamGroup2", 13},
-    {"SpareValue", 13},
-    {"SpareFlag", 13},
-    {"UnusedByte", 13},
-    {"ShapeGradientStyle", 13},
-    {"ShapeFillColor2", 13},
-    {"ShapeFillColor1", 13},
-    {"ShapeBackColor", 13},
-    {"ShapeGradientAngle", 13},
-    {"ShapeBevelStyle", 13},
-    {"ShapeBevelWidth", 13},
-    {"ShapeBevelLightColor", 13},
-    {"ShapeBevelShadowColor", 13},
-    {"ShapeBorderWidth", 13},
-    {"ShapeBorderColor", 13},
-    {"ShapeCornerRadius", 13},
-    {"LineStart", 13},
-    {"LineEnd", 13},
-};
-const Gate kSizeGates[] = {{"Width", 14}, {"Height", 14}};
-
-class Collector {
+// What a record of one format holds: the names of its fields and blocks, and the
+// fields that it takes from others instead.
+class TLayoutAt {
 public:
-  explicit Collector(int32_t v) : v_(v) {}
-  void Note(const std::string &name) {
-    if (std::find(names_.begin(), names_.end(), name) == names_.end())
-      names_.push_back(name);
+  template <class T> TLayoutAt(T &record, int32_t version) { Describe(*this, record, version); }
+
+  bool HoldsField(const std::string &name) const { return held_.contains(name); }
+  const std::vector<std::pair<std::string, std::string>> &Copies() const { return copies_; }
+
+  static constexpr bool Holds(bool held) { return held; }
+  template <class T> void Int32(const char *n, T &) { held_.insert(n); }
+  template <class T> void Byte(const char *n, T &) { held_.insert(n); }
+  template <class T> void KeptByte(const char *n, T &) { held_.insert(n); }
+  template <class T> void Flag(const char *n, T &) { held_.insert(n); }
+  template <class T> void Color(const char *n, T &) { held_.insert(n); }
+  template <class T> void Real(const char *n, T &) { held_.insert(n); }
+  template <class T> void Text(const char *n, T &) { held_.insert(n); }
+  template <class T> void Lines(const char *n, T &) { held_.insert(n); }
+  template <class T> void Point(const char *n, T &) { held_.insert(n); }
+  template <class T> void PictureSize(const char *n, T &) { held_.insert(n); }
+  template <class T> void Group(const char *n, T &) { held_.insert(n); }
+  template <class T> void Object(const char *n, T &) { held_.insert(n); }
+  template <class T, class Add> void List(const char *n, T &, Add &&) { held_.insert(n); }
+  template <class T> void Sprites(const char *n, T &, bool) { held_.insert(n); }
+  template <class T> void Reset(const char *, T &, T) {}
+  // Such a field is held as a copy of the other.
+  template <class T> void Copy(const char *n, T &, const char *from, const T &) {
+    held_.insert(n);
+    copies_.emplace_back(n, from);
   }
-  template <size_t N> void Check(const json &j, const json &defaults, const Gate (&gates)[N]) {
-    if (!j.is_object())
-      return;
-    for (const Gate &g : gates) {
-      if (g.Holds(v_))
-        continue;
-      const auto it = j.find(g.Key);
-      if (it == j.end() || it->is_null())
-        continue;
-      const auto d = defaults.find(g.Key);
-      if (d == defaults.end() || *d != *it)
-        Note(g.Key);
-    }
-  }
-  int32_t V() const { return v_; }
-  std::vector<std::string> Take() { return std::move(names_); }
+  void UnusedGroup(const char *n, TStoredBytes &, const char *) { held_.insert(n); }
+  void UnusedBlock(const char *n, TStoredBytes &) { held_.insert(n); }
+  void FixedBlock(const char *n, TStoredBytes &, size_t) { held_.insert(n); }
+  void SkippedBitmap(const char *n, TStoredBytes &) { held_.insert(n); }
+  void BackgroundBitmap(TKinetorama &) {}
+  void FrameMedia(TFrame &) { held_.insert({kMediaFile, kClipName}); }
+  void FrameBitmap(TFrame &) {}
+  void SoundName(const char *n, TAudioFile &) { held_.insert(n); }
+  void SoundData(TAudioFile &) {}
+
+  static constexpr const char *kMediaFile = "MediaFile", *kClipName = "ClipName";
 
 private:
-  int32_t v_;
-  std::vector<std::string> names_;
+  std::set<std::string> held_;
+  std::vector<std::pair<std::string, std::string>> copies_;
 };
 
-// Kept groups that hold anything but zero bytes (their empty encoding).
-json ZeroGroups(const json &unused) {
-  json zeros = json::object();
-  if (!unused.is_object())
-    return zeros;
-  for (auto it = unused.begin(); it != unused.end(); ++it)
-    if (it->is_string() && it->get<std::string>().find_first_not_of('0') == std::string::npos)
-      zeros[it.key()] = *it;
-  return zeros;
-}
-
-const json &Member(const json &j, const char *key) {
+const json &Member(const json &j, const std::string &key) {
   static const json none;
   if (!j.is_object())
     return none;
@@ -150,61 +68,135 @@ const json &Member(const json &j, const char *key) {
   return it == j.end() ? none : *it;
 }
 
-template <class Visit> void EachOf(const json &j, const char *key, Visit &&visit) {
-  const json &list = Member(j, key);
-  if (list.is_array())
-    for (const auto &item : list)
-      visit(item);
-}
+// Walks the layouts over a scene description and notes the fields that a format
+// cannot hold and that differ from their defaults. A record's own fields come
+// first, then its unused groups, then the records it holds.
+class TDroppedFields {
+public:
+  explicit TDroppedFields(int32_t version) : v_(version) {}
+
+  // record is a new record of the description's kind: it gives the defaults.
+  template <class T> void Walk(T &record, const json &j) {
+    if (!j.is_object())
+      return;
+    const TLayoutAt at(record, v_);
+    const json defaults = TJsonWriter(true, nullptr).Record(record);
+    TState state{&j, &defaults, &at, {}, {}};
+    std::swap(s_, state);
+    Describe(*this, record, kNewestStreamVersion);
+    std::swap(s_, state);
+    // An older format takes such a field from another: one note for all of them.
+    for (const auto &[field, from] : at.Copies()) {
+      const json &value = Member(j, field);
+      const json &source = Member(j, from);
+      if (!value.is_null() && value != (source.is_null() ? defaults[from] : source))
+        Note(at.Copies().front().first);
+    }
+    for (const auto &name : state.Unused)
+      Note(name);
+    for (const auto &walk : state.Nested)
+      walk();
+  }
+
+  std::vector<std::string> Take() { return std::move(names_); }
+
+  static constexpr bool Holds(bool) { return true; }
+  template <class T> void Int32(const char *n, T &) { Check(n); }
+  template <class T> void Byte(const char *n, T &) { Check(n); }
+  template <class T> void KeptByte(const char *n, T &) { Check(n); }
+  template <class T> void Flag(const char *n, T &) { Check(n); }
+  template <class T> void Color(const char *n, T &) { Check(n); }
+  template <class T> void Real(const char *n, T &) { Check(n); }
+  template <class T> void Text(const char *n, T &) { Check(n); }
+  template <class T> void Lines(const char *n, T &) { Check(n); }
+  template <class T> void Point(const char *n, T &) { Check(n); }
+  template <class T> void Group(const char *n, T &) { Check(n); }
+  template <class T> void Reset(const char *, T &, T) {}
+  template <class T> void Copy(const char *, T &, const char *, const T &) {}
+  // A stored picture gives the frame its size in every format.
+  template <class T> void PictureSize(const char *n, T &) {
+    if (!s_.J->contains("BitmapFile"))
+      Check(n);
+  }
+  // Kept bytes that are all zero are the empty encoding.
+  void UnusedGroup(const char *n, TStoredBytes &, const char *) {
+    const json &value = Member(Member(*s_.J, "Unused"), n);
+    if (!s_.At->HoldsField(n) && !value.is_null() && !AllZero(value))
+      s_.Unused.push_back(n);
+  }
+  void UnusedBlock(const char *n, TStoredBytes &kept) { UnusedGroup(n, kept, ""); }
+  void FixedBlock(const char *n, TStoredBytes &, size_t size) {
+    const json &value = Member(*s_.J, n);
+    if (!s_.At->HoldsField(n) && !value.is_null() && value != std::string(2 * size, '0'))
+      Note(n);
+  }
+  void SkippedBitmap(const char *n, TStoredBytes &) { Check(n); }
+
+  void Object(const char *n, TMoving &m) {
+    s_.Nested.push_back([this, &m, &j = Member(*s_.J, n)] { Walk(m, j); });
+  }
+  template <class Items, class Add> void List(const char *n, Items &, Add add) {
+    s_.Nested.push_back([this, add, &list = Member(*s_.J, n)]() mutable {
+      if (list.is_array())
+        for (const auto &item : list)
+          Walk(add(), item);
+    });
+  }
+  void Sprites(const char *n, TKinetorama &k, bool) {
+    List(n, k.Sprites, [&k]() -> TSprite & {
+      k.Sprites.push_back(k.CreateSprite());
+      return *k.Sprites.back();
+    });
+  }
+
+  void BackgroundBitmap(TKinetorama &) {}
+  void FrameMedia(TFrame &) {
+    for (const char *n : {TLayoutAt::kMediaFile, TLayoutAt::kClipName})
+      Check(n);
+  }
+  void FrameBitmap(TFrame &) {}
+  void SoundName(const char *n, TAudioFile &) { Check(n); }
+  void SoundData(TAudioFile &) {}
+
+private:
+  struct TState {
+    const json *J = nullptr;
+    const json *Defaults = nullptr;
+    const TLayoutAt *At = nullptr;
+    std::vector<std::string> Unused;
+    std::vector<std::function<void()>> Nested;
+  };
+
+  static bool AllZero(const json &value) {
+    return value.is_string() &&
+           value.get<std::string>().find_first_not_of('0') == std::string::npos;
+  }
+  void Check(const char *n) {
+    if (s_.At->HoldsField(n))
+      return;
+    const json &value = Member(*s_.J, n);
+    if (value.is_null())
+      return;
+    const auto d = s_.Defaults->find(n);
+    if (d == s_.Defaults->end() || *d != value)
+      Note(n);
+  }
+  void Note(const std::string &name) {
+    if (std::find(names_.begin(), names_.end(), name) == names_.end())
+      names_.push_back(name);
+  }
+
+  int32_t v_;
+  TState s_;
+  std::vector<std::string> names_;
+};
 } // namespace
 
 std::vector<std::string> DroppedFields(const json &scene, int32_t v) {
-  Collector c(v);
-  const TKinetorama defaultScene;
-  const TFrame defaultFrame;
-  const TMovingStep defaultStep;
-  json frameDefaults = FrameJson(defaultFrame);
-  const json emptyGroup = {{"Text1", ""},
-                           {"Text2", ""},
-                           {"Text3", ""},
-                           {"Data", std::string(2 * TParamGroup::DataSize, '0')}};
-  frameDefaults["ParamGroup1"] = emptyGroup;
-  frameDefaults["ParamGroup2"] = emptyGroup;
-  frameDefaults["UnusedByte"] = 0;
-  frameDefaults["Format12Block"] = std::string(2 * 1212, '0');
-  const json stepDefaults = StepJson(defaultStep);
-  const json spriteDefaults = {{"KeepMotion", false}, {"Mark", 0}, {"Name", ""}};
-  const json movingDefaults = {
-      {"PixelCoords", false}, {"PixelSpeed", true},  {"HotSpotInPercent", true}, {"HotSpotX", 0},
-      {"HotSpotY", 0},        {"FitToScene", false}, {"KeepAspect", false}};
-
-  c.Check(scene, SceneJson(defaultScene), kSceneGates);
-  c.Check(Member(scene, "Unused"), ZeroGroups(Member(scene, "Unused")), kUnusedGates);
-  EachOf(scene, "Sprites", [&](const json &sprite) {
-    c.Check(sprite, spriteDefaults, kSpriteGates);
-    EachOf(sprite, "Frames", [&](const json &frame) {
-      c.Check(frame, frameDefaults, kFrameGates);
-      // A stored picture gives the frame its size in every format.
-      const bool picture = frame.is_object() && (frame.contains("BitmapFile") ||
-                                                 (v >= 15 && frame.contains("MediaFile")));
-      if (v < 14 && !picture)
-        c.Check(frame, frameDefaults, kSizeGates);
-    });
-    const json &moving = Member(sprite, "Moving");
-    c.Check(moving, movingDefaults, kMovingGates);
-    EachOf(moving, "Steps", [&](const json &step) {
-      c.Check(step, stepDefaults, kStepGates);
-      // Older formats scale both ways alike.
-      auto differs = [&](const char *y, const char *x) {
-        const json &yv = Member(step, y);
-        const json &xv = Member(step, x);
-        return !yv.is_null() && yv != (xv.is_null() ? stepDefaults[x] : xv);
-      };
-      if (v < 13 && (differs("ScaleYStart", "ScaleXStart") || differs("ScaleYEnd", "ScaleXEnd")))
-        c.Note("ScaleYStart");
-    });
-  });
-  return c.Take();
+  TDroppedFields dropped(v);
+  TKinetorama defaults; // new records of every kind are added to it
+  dropped.Walk(defaults, scene);
+  return dropped.Take();
 }
 
 } // namespace vis::tool

@@ -1,116 +1,203 @@
 #include "tool/scene_json.h"
 
 #include "base/ansi_text.h"
-#include "engine/frame.h"
-#include "engine/sprite.h"
-#include "motion/audio_file.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
-#include "motion/start_and_finish.h"
+#include "base/byte_reader.h"
+#include "tool/record_json_writer.h"
+
+#include <array>
+#include <string>
 
 namespace vis::tool {
 
 namespace {
 using json = nlohmann::ordered_json;
 
-std::string Text(const AnsiString &s) {
-  return AnsiToUtf8(s);
+// The order in which a frame shows its members; the rest follow as they come.
+constexpr std::array kFrameOrder = {
+    "Duration",
+    "TransparentX",
+    "TransparentY",
+    "FileName",
+    "Width",
+    "Height",
+    "Kind",
+    "HasMedia",
+    "MediaFormat",
+    "Text",
+    "FontCharset",
+    "FontColor",
+    "FontHeight",
+    "FontName",
+    "FontPitch",
+    "FontStyle",
+    "TextBackColor",
+    "TextEffect",
+    "ShadowDistance",
+    "ShadowPosition",
+    "ShadowColor",
+    "ExtrudeDepth",
+    "ExtrudeAngle",
+    "ExtrudeColor",
+    "UseKeyColor",
+    "KeyColor",
+    "ShapeGradientStyle",
+    "ShapeFillColor2",
+    "ShapeFillColor1",
+    "ShapeBackColor",
+    "ShapeGradientAngle",
+    "ShapeBevelStyle",
+    "ShapeBevelWidth",
+    "ShapeBevelLightColor",
+    "ShapeBevelShadowColor",
+    "ShapeBorderWidth",
+    "ShapeBorderColor",
+    "ShapeCornerRadius",
+    "LineStart",
+    "LineEnd",
+    "SpareValue",
+    "SpareFlag",
+    "HasTransparentColor",
+    "TransparentColor",
+    "ParamGroup1",
+    "ParamGroup2",
+    "UnusedByte",
+    "Format12Block",
+    "ClipName",
+    "MediaFile",
+    "BitmapFile",
+};
+// A sprite shows its own fields before its lists.
+constexpr std::array kSpriteOrder = {"Name", "Mark", "KeepMotion"};
+
+// The members named in order first, then the others as they stand.
+template <size_t N> json Ordered(json &j, const std::array<const char *, N> &order) {
+  json out = json::object();
+  for (const char *name : order)
+    if (const auto it = j.find(name); it != j.end())
+      out[name] = std::move(*it);
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (!out.contains(it.key()))
+      out[it.key()] = std::move(it.value());
+  return out;
 }
-json Lines(const std::vector<AnsiString> &lines) {
-  json j = json::array();
-  for (const auto &l : lines)
-    j.push_back(Text(l));
-  return j;
+
+void MoveToEnd(json &j, const char *name) {
+  json value = std::move(j[name]);
+  j.erase(name);
+  j[name] = std::move(value);
 }
-uint32_t Colour(TColor c) {
-  return c.Value;
+
+// A clip record: counted-string name, int32 size, the AVI file.
+struct ClipRecord {
+  AnsiString Name;
+  std::vector<uint8_t> Data;
+};
+ClipRecord SplitClipRecord(const std::vector<uint8_t> &block) {
+  ClipRecord clip;
+  TSpanStream s(block);
+  ByteReader r(s);
+  r.CountedString(clip.Name);
+  int32_t size = 0;
+  r.Int32(size);
+  if (size > 0) {
+    clip.Data.resize(static_cast<size_t>(std::min<int64_t>(size, s.Remaining())));
+    r.Bytes(clip.Data.data(), clip.Data.size());
+  }
+  return clip;
 }
 } // namespace
 
-json FrameJson(const TFrame &f) {
-  json j;
-  j["Duration"] = f.Duration;
-  j["TransparentX"] = f.TransparentX;
-  j["TransparentY"] = f.TransparentY;
-  j["FileName"] = Text(f.FileName);
-  j["Width"] = f.Width;
-  j["Height"] = f.Height;
-  j["Kind"] = f.Kind;
-  j["HasMedia"] = f.HasMedia;
-  j["MediaFormat"] = f.MediaFormat;
-  j["Text"] = Text(f.Text);
-  j["FontCharset"] = f.FontCharset;
-  j["FontColor"] = Colour(f.FontColor);
-  j["FontHeight"] = f.FontHeight;
-  j["FontName"] = Text(f.FontName);
-  j["FontPitch"] = f.FontPitch;
-  j["FontStyle"] = f.FontStyle;
-  j["TextBackColor"] = Colour(f.TextBackColor);
-  j["TextEffect"] = f.TextEffect;
-  j["ShadowDistance"] = f.ShadowDistance;
-  j["ShadowPosition"] = f.ShadowPosition;
-  j["ShadowColor"] = Colour(f.ShadowColor);
-  j["ExtrudeDepth"] = f.ExtrudeDepth;
-  j["ExtrudeAngle"] = f.ExtrudeAngle;
-  j["ExtrudeColor"] = Colour(f.ExtrudeColor);
-  j["UseKeyColor"] = f.UseKeyColor;
-  j["KeyColor"] = Colour(f.KeyColor);
-  j["ShapeGradientStyle"] = f.ShapeGradientStyle;
-  j["ShapeFillColor2"] = Colour(f.ShapeFillColor2);
-  j["ShapeFillColor1"] = Colour(f.ShapeFillColor1);
-  j["ShapeBackColor"] = Colour(f.ShapeBackColor);
-  j["ShapeGradientAngle"] = f.ShapeGradientAngle;
-  j["ShapeBevelStyle"] = f.ShapeBevelStyle;
-  j["ShapeBevelWidth"] = f.ShapeBevelWidth;
-  j["ShapeBevelLightColor"] = Colour(f.ShapeBevelLightColor);
-  j["ShapeBevelShadowColor"] = Colour(f.ShapeBevelShadowColor);
-  j["ShapeBorderWidth"] = f.ShapeBorderWidth;
-  j["ShapeBorderColor"] = Colour(f.ShapeBorderColor);
-  j["ShapeCornerRadius"] = f.ShapeCornerRadius;
-  j["LineStart"] = {f.LineStart.X, f.LineStart.Y};
-  j["LineEnd"] = {f.LineEnd.X, f.LineEnd.Y};
-  j["SpareValue"] = f.SpareValue;
-  j["SpareFlag"] = f.SpareFlag;
-  j["HasTransparentColor"] = f.HasTransparentColor;
-  j["TransparentColor"] = Colour(f.TransparentColor);
-  return j;
+void TJsonWriter::Append(json &j, json &more) {
+  for (auto it = more.begin(); it != more.end(); ++it)
+    j[it.key()] = std::move(it.value());
 }
 
-json StepJson(const TMovingStep &s) {
-  json j;
-  j["Kind"] = s.Kind;
-  j["AreaLeft"] = s.AreaLeft;
-  j["AreaTop"] = s.AreaTop;
-  j["AreaRight"] = s.AreaRight;
-  j["AreaBottom"] = s.AreaBottom;
-  j["StartX"] = s.StartX;
-  j["StartY"] = s.StartY;
-  j["Angle"] = s.Angle;
-  j["SpeedStart"] = s.SpeedStart;
-  j["SpeedEnd"] = s.SpeedEnd;
-  j["ScaleXStart"] = s.ScaleXStart;
-  j["ScaleXEnd"] = s.ScaleXEnd;
-  j["ScaleYStart"] = s.ScaleYStart;
-  j["ScaleYEnd"] = s.ScaleYEnd;
-  j["Duration"] = s.Duration;
-  j["EffectCount"] = s.EffectCount;
-  j["SpareReal"] = s.SpareReal;
-  j["EffectAngle"] = s.EffectAngle;
-  j["HideSprite"] = s.HideSprite;
-  j["EffectDelay"] = s.EffectDelay;
-  j["PercentStart"] = s.PercentStart;
-  j["PercentEnd"] = s.PercentEnd;
-  j["SpareFlag"] = s.SpareFlag;
-  j["ParamAStart"] = s.ParamAStart;
-  j["ParamAEnd"] = s.ParamAEnd;
-  j["ParamDStart"] = s.ParamDStart;
-  j["ParamDEnd"] = s.ParamDEnd;
-  j["ParamBStart"] = s.ParamBStart;
-  j["ParamCStart"] = s.ParamCStart;
-  j["ParamBEnd"] = s.ParamBEnd;
-  j["ParamCEnd"] = s.ParamCEnd;
-  j["ColorStart"] = Colour(s.ColorStart);
-  j["ColorEnd"] = Colour(s.ColorEnd);
+std::string TJsonWriter::FrameStem() const {
+  return "sprite" + std::to_string(sprite_ + 1) + "_frame" + std::to_string(frame_ + 1);
+}
+
+void TJsonWriter::AddFile(const char *name, const std::string &wanted,
+                          std::span<const uint8_t> bytes) {
+  if (folder_)
+    files_[name] = folder_->Add(wanted, bytes);
+}
+
+void TJsonWriter::SkippedBitmap(const char *name, const TStoredBytes &kept) {
+  if (kept && !kept->empty())
+    AddFile(name, FrameStem() + "_authoring.bmp", *kept);
+}
+
+void TJsonWriter::BackgroundBitmap(const TKinetorama &s) {
+  j_["BackgroundPicture"] = {{"Width", s.BackgroundPicture.Width()},
+                             {"Height", s.BackgroundPicture.Height()}};
+  if (s.Stored.Background && !s.Stored.Background->empty())
+    AddFile("BackgroundFile", "background.bmp", *s.Stored.Background);
+}
+
+void TJsonWriter::FrameMedia(const TFrame &f) {
+  if (!f.Stored.Media || f.Stored.Media->empty())
+    return;
+  const auto &media = *f.Stored.Media;
+  if (f.MediaFormat == mfAvi) {
+    const ClipRecord clip = SplitClipRecord(media);
+    if (every_)
+      files_["ClipName"] = AnsiToUtf8(clip.Name);
+    if (!clip.Data.empty())
+      AddFile("MediaFile", clip.Name.empty() ? FrameStem() + ".avi" : clip.Name, clip.Data);
+  } else {
+    const char *ext = f.MediaFormat == mfJpeg ? ".jpg" : f.MediaFormat == mfGif ? ".gif" : ".bin";
+    AddFile("MediaFile", FrameStem() + ext, media);
+  }
+}
+
+void TJsonWriter::FrameBitmap(const TFrame &f) {
+  if (f.Stored.Bitmap && !f.Stored.Bitmap->empty())
+    AddFile("BitmapFile", FrameStem() + ".bmp", *f.Stored.Bitmap);
+}
+
+void TJsonWriter::SoundName(const char *name, const TAudioFile &a) {
+  j_[name] = AnsiToUtf8(a.StoredName.empty() ? a.FileName : a.StoredName);
+}
+
+void TJsonWriter::SoundData(const TAudioFile &a) {
+  j_["DataSize"] = a.DataSize;
+  if (a.StoredData && !a.StoredData->empty())
+    AddFile("SoundFile",
+            a.StoredName.empty() ? "sound" + std::to_string(sound_ + 1) + ".wav" : a.StoredName,
+            *a.StoredData);
+}
+
+void TJsonWriter::Finish(json &j, const TKinetorama &k, json files, json unused) {
+  if (!every_) {
+    j["PlaySound"] = static_cast<int>(k.PlaySound); // a setting of the saver, not of the scene
+    MoveToEnd(j, "Sprites");
+    return;
+  }
+  Append(j, files);
+  j["Unused"] = std::move(unused);
+}
+
+void TJsonWriter::Finish(json &j, const TSprite &, json files, json) {
+  Append(j, files);
+  j = Ordered(j, kSpriteOrder);
+}
+
+void TJsonWriter::Finish(json &j, const TFrame &f, json files, json) {
+  j["HasTransparentColor"] = f.HasTransparentColor;
+  j["TransparentColor"] = f.TransparentColor.Value;
+  Append(j, files);
+  j = Ordered(j, kFrameOrder);
+}
+
+void TJsonWriter::Finish(json &j, const TMoving &m, json files, json) {
+  j["LastX"] = m.LastX;
+  j["LastY"] = m.LastY;
+  MoveToEnd(j, "Steps");
+  Append(j, files);
+}
+
+void TJsonWriter::Finish(json &j, const TMovingStep &s, json files, json) {
+  // Where preparation put the step.
   j["OriginX"] = s.OriginX;
   j["OriginY"] = s.OriginY;
   j["DirX"] = s.DirX;
@@ -118,110 +205,15 @@ json StepJson(const TMovingStep &s) {
   j["TargetX"] = s.TargetX;
   j["TargetY"] = s.TargetY;
   j["EffectSprites"] = s.Effects.size();
-  return j;
+  Append(j, files);
 }
 
-namespace {
-json MovingJson(const TMoving &m) {
-  json j;
-  j["LastLoop"] = m.LastLoop;
-  j["PixelCoords"] = m.PixelCoords;
-  j["PixelSpeed"] = m.PixelSpeed;
-  j["HotSpotInPercent"] = m.HotSpotInPercent;
-  j["HotSpotX"] = m.HotSpotX;
-  j["HotSpotY"] = m.HotSpotY;
-  j["FitToScene"] = m.FitToScene;
-  j["KeepAspect"] = m.KeepAspect;
-  j["LastX"] = m.LastX;
-  j["LastY"] = m.LastY;
-  json steps = json::array();
-  for (const auto &s : m.Steps)
-    steps.push_back(StepJson(*s));
-  j["Steps"] = std::move(steps);
-  return j;
+json SceneJson(const TKinetorama &scene) {
+  return TJsonWriter(false, nullptr).Record(scene);
 }
 
-json SpriteJson(const TSprite &s) {
-  json j;
-  j["Name"] = Text(s.Name);
-  j["Mark"] = s.Mark;
-  j["KeepMotion"] = s.KeepMotion;
-  json windows = json::array();
-  for (const auto &w : s.Windows())
-    windows.push_back({{"StartTick", w->StartTick}, {"FinishTick", w->FinishTick}});
-  j["Windows"] = std::move(windows);
-  json frames = json::array();
-  for (const auto &f : s.Frames())
-    frames.push_back(FrameJson(*f));
-  j["Frames"] = std::move(frames);
-  j["Moving"] = MovingJson(s.Moving());
-  return j;
-}
-} // namespace
-
-json SceneJson(const TKinetorama &k) {
-  json j;
-  j["TimerInterval"] = k.TimerInterval;
-  j["BackgroundPicture"] = {{"Width", k.BackgroundPicture.Width()},
-                            {"Height", k.BackgroundPicture.Height()}};
-  j["LoopLength"] = k.LoopLength;
-  j["BackgroundMode"] = k.BackgroundMode;
-  j["BackgroundName"] = Text(k.BackgroundName);
-  j["BackgroundFillColor2"] = Colour(k.BackgroundFillColor2);
-  j["BackgroundFillColor1"] = Colour(k.BackgroundFillColor1);
-  j["BackgroundPlacement"] = k.BackgroundPlacement;
-  json audio = json::array();
-  for (const auto &a : k.AudioFiles) {
-    json items = json::array();
-    for (const auto &i : a->Items)
-      items.push_back(
-          {{"StartTick", i->StartTick}, {"StopTick", i->StopTick}, {"StopAtTick", i->StopAtTick}});
-    audio.push_back({{"FileName", Text(a->StoredName.empty() ? a->FileName : a->StoredName)},
-                     {"DeviceType", a->DeviceType},
-                     {"DataSize", a->DataSize},
-                     {"Items", std::move(items)}});
-  }
-  j["AudioFiles"] = std::move(audio);
-  j["DialogCaption"] = Text(k.DialogCaption);
-  j["SpeedLabel"] = Text(k.SpeedLabel);
-  j["DialogLines1"] = Lines(k.DialogLines1);
-  j["SupportLabel"] = Text(k.SupportLabel);
-  j["SupportAddress"] = Text(k.SupportAddress);
-  j["DialogLines2"] = Lines(k.DialogLines2);
-  j["ShowGoButton"] = k.ShowGoButton;
-  j["ShowAboutButton"] = k.ShowAboutButton;
-  j["DialogFont"] = Text(k.DialogFont);
-  j["DialogFontSize"] = k.DialogFontSize;
-  j["AboutCaption"] = Text(k.AboutCaption);
-  j["AboutLines1"] = Lines(k.AboutLines1);
-  j["AboutLabel"] = Text(k.AboutLabel);
-  j["AboutAddress"] = Text(k.AboutAddress);
-  j["AboutLines2"] = Lines(k.AboutLines2);
-  j["AboutShowGoButton"] = k.AboutShowGoButton;
-  j["AboutFont"] = Text(k.AboutFont);
-  j["AboutFontSize"] = k.AboutFontSize;
-  j["ShowAboutOnExit"] = k.ShowAboutOnExit;
-  j["SceneName"] = Text(k.SceneName);
-  j["LoopLimit"] = k.LoopLimit;
-  j["CloseAfterLoops"] = k.CloseAfterLoops;
-  j["SpareFlag"] = k.SpareFlag;
-  j["SpareValue"] = k.SpareValue;
-  j["BackgroundGradientStyle"] = k.BackgroundGradientStyle;
-  j["BackgroundColor"] = Colour(k.BackgroundColor);
-  j["BackgroundGradientAngle"] = k.BackgroundGradientAngle;
-  j["BackgroundBevelStyle"] = k.BackgroundBevelStyle;
-  j["BackgroundBevelWidth"] = k.BackgroundBevelWidth;
-  j["BackgroundBevelLightColor"] = Colour(k.BackgroundBevelLightColor);
-  j["BackgroundBevelShadowColor"] = Colour(k.BackgroundBevelShadowColor);
-  j["BackgroundBorderWidth"] = k.BackgroundBorderWidth;
-  j["BackgroundBorderColor"] = Colour(k.BackgroundBorderColor);
-  j["BackgroundCornerRadius"] = k.BackgroundCornerRadius;
-  j["PlaySound"] = static_cast<int>(k.PlaySound);
-  json sprites = json::array();
-  for (const auto &s : k.Sprites)
-    sprites.push_back(SpriteJson(*s));
-  j["Sprites"] = std::move(sprites);
-  return j;
+json UnpackedSceneFields(const TKinetorama &scene, TUnpackFolder &folder) {
+  return TJsonWriter(true, &folder).Record(scene);
 }
 
 } // namespace vis::tool

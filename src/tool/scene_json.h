@@ -1,7 +1,6 @@
 #pragma once
-#include "engine/frame.h"
 #include "engine/kinetorama.h"
-#include "motion/moving_step.h"
+#include "tool/unpack_folder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +8,8 @@ namespace vis::tool {
 
 // The scene as info --json shows it: every stored field under its own name.
 nlohmann::ordered_json SceneJson(const TKinetorama &scene);
-nlohmann::ordered_json FrameJson(const TFrame &frame);
-nlohmann::ordered_json StepJson(const TMovingStep &step);
+// The scene as unpack describes it: every stored field and kept block, the embedded
+// pictures, clips and sounds written into folder and named by relative path.
+nlohmann::ordered_json UnpackedSceneFields(const TKinetorama &scene, TUnpackFolder &folder);
 
 } // namespace vis::tool

@@ -8,14 +8,17 @@
 #include "motion/moving.h"
 #include "motion/moving_step.h"
 #include "motion/start_and_finish.h"
+#include "scenefile/record_layouts.h"
+#include "scenefile/stream_version.h"
+#include "scenefile/unused_layout.h"
 #include "scenefile/version_tags.h"
 #include "tool/hex_text.h"
 #include "tool/tool_common.h"
-#include "tool/unpack_json.h"
 
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <utility>
 
 namespace vis::tool {
 
@@ -195,19 +198,6 @@ private:
   const TReferencedFiles &files_;
 };
 
-void ReadParamGroup(const TFields &f, const char *key, TParamGroup &g) {
-  static const json empty = json::object();
-  const TFields p = f.Object(key, empty);
-  p.Text("Text1", g.Text1);
-  p.Text("Text2", g.Text2);
-  p.Text("Text3", g.Text3);
-  if (auto data = p.Hex("Data")) {
-    if (data->size() != g.Data.size())
-      p.Wrong("Data", "428 bytes");
-    std::copy(data->begin(), data->end(), g.Data.begin());
-  }
-}
-
 // A clip record: counted-string name, int32 size, the AVI file.
 std::vector<uint8_t> ClipRecord(const AnsiString &name, const std::vector<uint8_t> &clip) {
   std::vector<uint8_t> out;
@@ -220,209 +210,111 @@ std::vector<uint8_t> ClipRecord(const AnsiString &name, const std::vector<uint8_
   return out;
 }
 
-void ReadFrame(const TFields &j, TFrame &f) {
-  j.Int("Duration", f.Duration);
-  j.Int("TransparentX", f.TransparentX);
-  j.Int("TransparentY", f.TransparentY);
-  j.Text("FileName", f.FileName);
-  j.Int("Width", f.Width);
-  j.Int("Height", f.Height);
-  j.Int("Kind", f.Kind);
-  j.Flag("HasMedia", f.HasMedia);
-  j.Int("MediaFormat", f.MediaFormat);
-  j.Text("Text", f.Text);
-  j.Int("FontCharset", f.FontCharset);
-  j.Colour("FontColor", f.FontColor);
-  j.Int("FontHeight", f.FontHeight);
-  j.Text("FontName", f.FontName);
-  j.Int("FontPitch", f.FontPitch);
-  j.Int("FontStyle", f.FontStyle);
-  j.Colour("TextBackColor", f.TextBackColor);
-  j.Int("TextEffect", f.TextEffect);
-  j.Int("ShadowDistance", f.ShadowDistance);
-  j.Int("ShadowPosition", f.ShadowPosition);
-  j.Colour("ShadowColor", f.ShadowColor);
-  j.Int("ExtrudeDepth", f.ExtrudeDepth);
-  j.Int("ExtrudeAngle", f.ExtrudeAngle);
-  j.Colour("ExtrudeColor", f.ExtrudeColor);
-  j.Flag("UseKeyColor", f.UseKeyColor);
-  j.Colour("KeyColor", f.KeyColor);
-  j.Int("ShapeGradientStyle", f.ShapeGradientStyle);
-  j.Colour("ShapeFillColor2", f.ShapeFillColor2);
-  j.Colour("ShapeFillColor1", f.ShapeFillColor1);
-  j.Colour("ShapeBackColor", f.ShapeBackColor);
-  j.Int("ShapeGradientAngle", f.ShapeGradientAngle);
-  j.Int("ShapeBevelStyle", f.ShapeBevelStyle);
-  j.Int("ShapeBevelWidth", f.ShapeBevelWidth);
-  j.Colour("ShapeBevelLightColor", f.ShapeBevelLightColor);
-  j.Colour("ShapeBevelShadowColor", f.ShapeBevelShadowColor);
-  j.Int("ShapeBorderWidth", f.ShapeBorderWidth);
-  j.Colour("ShapeBorderColor", f.ShapeBorderColor);
-  j.Int("ShapeCornerRadius", f.ShapeCornerRadius);
-  j.Point("LineStart", f.LineStart);
-  j.Point("LineEnd", f.LineEnd);
-  j.Int("SpareValue", f.SpareValue);
-  j.Int("SpareFlag", f.SpareFlag);
-  ReadParamGroup(j, "ParamGroup1", f.ParamGroup1);
-  ReadParamGroup(j, "ParamGroup2", f.ParamGroup2);
-  j.Int("UnusedByte", f.Stored.UnusedByte);
-  if (auto block = j.Hex("Format12Block")) {
-    if (block->size() != 1212)
-      j.Wrong("Format12Block", "1212 bytes");
-    f.Stored.Format12Block = std::move(block);
+// Gives the record layouts their reading from a scene description: every field by
+// its name, with the checks of its type and range; the blocks come from the files
+// and hexadecimal texts that the description names.
+class TJsonReader {
+public:
+  explicit TJsonReader(const TFields &f) : f_(&f) {}
+
+  template <class T> void Record(const TFields &f, T &record) {
+    const TFields *outer = std::exchange(f_, &f);
+    Describe(*this, record, kNewestStreamVersion);
+    f_ = outer;
   }
 
-  // The pictures go into the record as the files hold them.
-  f.Stored.Bitmap = j.File("BitmapFile").value_or(std::vector<uint8_t>{});
-  f.Stored.AuthoringBitmap = j.File("AuthoringBitmapFile").value_or(std::vector<uint8_t>{});
-  auto media = j.File("MediaFile").value_or(std::vector<uint8_t>{});
-  if (f.HasMedia && f.MediaFormat == mfAvi) {
-    AnsiString clipName;
-    j.Text("ClipName", clipName);
-    f.Stored.Media = media.empty() && clipName.empty() ? media : ClipRecord(clipName, media);
-  } else if (f.HasMedia) {
-    f.Stored.Media = std::move(media);
+  static constexpr bool Holds(bool) { return true; }
+
+  void Int32(const char *name, int32_t &f) { f_->Int(name, f); }
+  void Byte(const char *name, uint8_t &f) { f_->Int(name, f); }
+  void KeptByte(const char *name, uint8_t &f) { f_->Int(name, f); }
+  void Flag(const char *name, bool &f) { f_->Flag(name, f); }
+  void Color(const char *name, TColor &f) { f_->Colour(name, f); }
+  void Real(const char *name, double &f) { f_->Real(name, f); }
+  void Text(const char *name, AnsiString &f) { f_->Text(name, f); }
+  void Lines(const char *name, std::vector<AnsiString> &f) { f_->Lines(name, f); }
+  void Point(const char *name, TPoint &f) { f_->Point(name, f); }
+  void PictureSize(const char *name, int32_t &f) { f_->Int(name, f); }
+  template <class T> void Reset(const char *, T &, T) {}
+  template <class T> void Copy(const char *, T &, const char *, const T &) {}
+  template <size_t N> void FixedBytes(const char *name, std::array<uint8_t, N> &f) {
+    if (auto data = Sized(*f_, name, N))
+      std::copy(data->begin(), data->end(), f.begin());
   }
-  f.PictureStored = !f.Stored.Bitmap->empty() || (f.Stored.Media && !f.Stored.Media->empty());
-}
-
-void ReadStep(const TFields &j, TMovingStep &s) {
-  j.Int("Kind", s.Kind);
-  j.Real("AreaLeft", s.AreaLeft);
-  j.Real("AreaTop", s.AreaTop);
-  j.Real("AreaRight", s.AreaRight);
-  j.Real("AreaBottom", s.AreaBottom);
-  j.Real("StartX", s.StartX);
-  j.Real("StartY", s.StartY);
-  j.Int("Angle", s.Angle);
-  j.Real("SpeedStart", s.SpeedStart);
-  j.Real("SpeedEnd", s.SpeedEnd);
-  j.Real("ScaleXStart", s.ScaleXStart);
-  j.Real("ScaleXEnd", s.ScaleXEnd);
-  j.Real("ScaleYStart", s.ScaleYStart);
-  j.Real("ScaleYEnd", s.ScaleYEnd);
-  j.Int("Duration", s.Duration);
-  j.Int("EffectCount", s.EffectCount);
-  j.Real("SpareReal", s.SpareReal);
-  j.Int("EffectAngle", s.EffectAngle);
-  j.Flag("HideSprite", s.HideSprite);
-  j.Int("EffectDelay", s.EffectDelay);
-  j.Int("PercentStart", s.PercentStart);
-  j.Int("PercentEnd", s.PercentEnd);
-  j.Int("SpareFlag", s.SpareFlag);
-  j.Int("ParamAStart", s.ParamAStart);
-  j.Int("ParamAEnd", s.ParamAEnd);
-  j.Int("ParamDStart", s.ParamDStart);
-  j.Int("ParamDEnd", s.ParamDEnd);
-  j.Int("ParamBStart", s.ParamBStart);
-  j.Int("ParamCStart", s.ParamCStart);
-  j.Int("ParamBEnd", s.ParamBEnd);
-  j.Int("ParamCEnd", s.ParamCEnd);
-  j.Colour("ColorStart", s.ColorStart);
-  j.Colour("ColorEnd", s.ColorEnd);
-}
-
-void ReadSprite(const TFields &j, TSprite &s) {
-  static const json empty = json::object();
-  j.Text("Name", s.Name);
-  j.Int("Mark", s.Mark);
-  j.Flag("KeepMotion", s.KeepMotion);
-  j.Each("Windows", [&](const TFields &w) {
-    s.Windows().push_back(std::make_unique<TStartAndFinish>());
-    s.Windows().back()->Sprite = &s;
-    w.Int("StartTick", s.Windows().back()->StartTick);
-    w.Int("FinishTick", s.Windows().back()->FinishTick);
-  });
-  j.Each("Frames", [&](const TFields &f) { ReadFrame(f, s.AddFrame()); });
-  const TFields m = j.Object("Moving", empty);
-  TMoving &moving = s.Moving();
-  m.Int("LastLoop", moving.LastLoop);
-  m.Flag("PixelCoords", moving.PixelCoords);
-  m.Flag("PixelSpeed", moving.PixelSpeed);
-  m.Flag("HotSpotInPercent", moving.HotSpotInPercent);
-  m.Int("HotSpotX", moving.HotSpotX);
-  m.Int("HotSpotY", moving.HotSpotY);
-  m.Flag("FitToScene", moving.FitToScene);
-  m.Flag("KeepAspect", moving.KeepAspect);
-  m.Each("Steps", [&](const TFields &step) { ReadStep(step, moving.AddStepItem()); });
-}
-
-void ReadAudio(const TFields &j, TAudioFile &a) {
-  j.Text("FileName", a.FileName);
-  a.StoredName = a.FileName;
-  j.Int("DeviceType", a.DeviceType);
-  a.StoredData = j.File("SoundFile").value_or(std::vector<uint8_t>{});
-  a.DataSize = static_cast<int32_t>(a.StoredData->size());
-  j.Each("Items", [&](const TFields &i) {
-    TAudioItem &item = a.AddItem(0, 0, false);
-    i.Int("StartTick", item.StartTick);
-    i.Int("StopTick", item.StopTick);
-    i.Flag("StopAtTick", item.StopAtTick);
-  });
-}
-
-void ReadScene(const TFields &j, TKinetorama &k) {
-  j.Int("TimerInterval", k.TimerInterval);
-  j.Int("LoopLength", k.LoopLength);
-  j.Int("BackgroundMode", k.BackgroundMode);
-  j.Text("BackgroundName", k.BackgroundName);
-  j.Colour("BackgroundFillColor2", k.BackgroundFillColor2);
-  j.Colour("BackgroundFillColor1", k.BackgroundFillColor1);
-  j.Int("BackgroundPlacement", k.BackgroundPlacement);
-  j.Each("AudioFiles", [&](const TFields &a) {
-    k.AudioFiles.push_back(std::make_unique<TAudioFile>());
-    ReadAudio(a, *k.AudioFiles.back());
-  });
-  j.Text("DialogCaption", k.DialogCaption);
-  j.Text("SpeedLabel", k.SpeedLabel);
-  j.Lines("DialogLines1", k.DialogLines1);
-  j.Text("SupportLabel", k.SupportLabel);
-  j.Text("SupportAddress", k.SupportAddress);
-  j.Lines("DialogLines2", k.DialogLines2);
-  j.Flag("ShowGoButton", k.ShowGoButton);
-  j.Flag("ShowAboutButton", k.ShowAboutButton);
-  j.Text("DialogFont", k.DialogFont);
-  j.Int("DialogFontSize", k.DialogFontSize);
-  j.Text("AboutCaption", k.AboutCaption);
-  j.Lines("AboutLines1", k.AboutLines1);
-  j.Text("AboutLabel", k.AboutLabel);
-  j.Text("AboutAddress", k.AboutAddress);
-  j.Lines("AboutLines2", k.AboutLines2);
-  j.Flag("AboutShowGoButton", k.AboutShowGoButton);
-  j.Text("AboutFont", k.AboutFont);
-  j.Int("AboutFontSize", k.AboutFontSize);
-  j.Flag("ShowAboutOnExit", k.ShowAboutOnExit);
-  j.Text("SceneName", k.SceneName);
-  j.Int("LoopLimit", k.LoopLimit);
-  j.Flag("CloseAfterLoops", k.CloseAfterLoops);
-  j.Int("SpareFlag", k.SpareFlag);
-  j.Int("SpareValue", k.SpareValue);
-  j.Int("BackgroundGradientStyle", k.BackgroundGradientStyle);
-  j.Colour("BackgroundColor", k.BackgroundColor);
-  j.Int("BackgroundGradientAngle", k.BackgroundGradientAngle);
-  j.Int("BackgroundBevelStyle", k.BackgroundBevelStyle);
-  j.Int("BackgroundBevelWidth", k.BackgroundBevelWidth);
-  j.Colour("BackgroundBevelLightColor", k.BackgroundBevelLightColor);
-  j.Colour("BackgroundBevelShadowColor", k.BackgroundBevelShadowColor);
-  j.Int("BackgroundBorderWidth", k.BackgroundBorderWidth);
-  j.Colour("BackgroundBorderColor", k.BackgroundBorderColor);
-  j.Int("BackgroundCornerRadius", k.BackgroundCornerRadius);
-
-  k.Stored.Background = j.File("BackgroundFile").value_or(std::vector<uint8_t>{});
-  static const json empty = json::object();
-  const TFields unused = j.Object("Unused", empty);
-  for (const auto &g : UnusedGroupNames()) {
-    k.Stored.*g.Member = unused.Hex(g.Name);
+  void Group(const char *name, TParamGroup &g) {
+    const TFields group = f_->Object(name, Empty());
+    const TFields *outer = std::exchange(f_, &group);
+    DescribeGroup(*this, g);
+    f_ = outer;
+  }
+  void FixedBlock(const char *name, TStoredBytes &kept, size_t size) {
+    if (auto block = Sized(*f_, name, size))
+      kept = std::move(block);
+  }
+  void UnusedGroup(const char *name, TStoredBytes &kept, const char *layout) {
+    const TFields unused = f_->Object("Unused", Empty());
+    kept = unused.Hex(name);
     // Bytes of another shape would shift every field after them.
-    if (const auto &bytes = k.Stored.*g.Member; bytes && !MatchesLayout(*bytes, g.Layout))
-      unused.Wrong(g.Name, "the bytes of the fields that the record stores there");
+    if (kept && !MatchesLayout(*kept, layout))
+      unused.Wrong(name, "the bytes of the fields that the record stores there");
+  }
+  void UnusedBlock(const char *name, TStoredBytes &kept) { UnusedGroup(name, kept, ""); }
+  void SkippedBitmap(const char *name, TStoredBytes &kept) {
+    kept = f_->File(name).value_or(std::vector<uint8_t>{});
   }
 
-  j.Each("Sprites", [&](const TFields &s) {
-    k.Sprites.push_back(k.CreateSprite());
-    ReadSprite(s, *k.Sprites.back());
-  });
-}
+  void Object(const char *name, TMoving &m) { Record(f_->Object(name, Empty()), m); }
+  template <class Items, class Add> void List(const char *name, Items &, Add &&add) {
+    f_->Each(name, [&](const TFields &item) { Record(item, add()); });
+  }
+  void Sprites(const char *name, TKinetorama &k, bool) {
+    List(name, k.Sprites, [&k]() -> TSprite & {
+      k.Sprites.push_back(k.CreateSprite());
+      return *k.Sprites.back();
+    });
+  }
+
+  void BackgroundBitmap(TKinetorama &k) {
+    k.Stored.Background = f_->File("BackgroundFile").value_or(std::vector<uint8_t>{});
+  }
+  // The pictures go into the record as the files hold them.
+  void FrameMedia(TFrame &f) {
+    auto media = f_->File("MediaFile").value_or(std::vector<uint8_t>{});
+    if (f.HasMedia && f.MediaFormat == mfAvi) {
+      AnsiString clipName;
+      f_->Text("ClipName", clipName);
+      f.Stored.Media = media.empty() && clipName.empty() ? media : ClipRecord(clipName, media);
+    } else if (f.HasMedia) {
+      f.Stored.Media = std::move(media);
+    }
+  }
+  void FrameBitmap(TFrame &f) {
+    f.Stored.Bitmap = f_->File("BitmapFile").value_or(std::vector<uint8_t>{});
+    f.PictureStored = !f.Stored.Bitmap->empty() || (f.Stored.Media && !f.Stored.Media->empty());
+  }
+  void SoundName(const char *name, TAudioFile &a) {
+    f_->Text(name, a.FileName);
+    a.StoredName = a.FileName;
+  }
+  void SoundData(TAudioFile &a) {
+    a.StoredData = f_->File("SoundFile").value_or(std::vector<uint8_t>{});
+    a.DataSize = static_cast<int32_t>(a.StoredData->size());
+  }
+
+private:
+  static const json &Empty() {
+    static const json empty = json::object();
+    return empty;
+  }
+  static std::optional<std::vector<uint8_t>> Sized(const TFields &f, const char *name,
+                                                   size_t size) {
+    auto bytes = f.Hex(name);
+    if (bytes && bytes->size() != size)
+      f.Wrong(name, (std::to_string(size) + " bytes").c_str());
+    return bytes;
+  }
+  const TFields *f_;
+};
 
 void ReadContainer(const TFields &j, ContainerWriteOptions &o, TKinetorama &scene) {
   j.Flag("Compressed", o.Compressed);
@@ -463,7 +355,8 @@ SceneDescription ReadSceneDescription(const std::string &path) {
   static const json empty = json::object();
   d.Scene = std::make_unique<TKinetorama>();
   ReadContainer(top.Object("Container", empty), d.Container, *d.Scene);
-  ReadScene(top.Object("Scene", empty), *d.Scene);
+  const TFields scene = top.Object("Scene", empty);
+  TJsonReader(scene).Record(scene, *d.Scene);
   return d;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/kinetorama.h"
 #include "scenefile/container.h"
-#include "scenefile/unused_layout.h"
 #include "tool/unpack_folder.h"
 
 #include <nlohmann/json.hpp>
@@ -21,17 +20,5 @@ struct UnpackedContainer {
 // The scene must have been read with KeepStoredBlocks.
 nlohmann::ordered_json UnpackedSceneJson(const TKinetorama &scene, const UnpackedContainer &c,
                                          TUnpackFolder &folder);
-
-// Names of the unused groups of the scene record in the description's "Unused" object,
-// with the first format that holds each (Format14Block: format 14 only).
-// Layout lists the group's fields: S counted string, L string list, B byte, I int32
-// (empty: any bytes).
-struct UnusedGroupName {
-  const char *Name;
-  TStoredBytes TStoredSceneBlocks::*Member;
-  int32_t FirstVersion;
-  const char *Layout;
-};
-std::span<const UnusedGroupName> UnusedGroupNames();
 
 } // namespace vis::tool
