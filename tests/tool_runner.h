@@ -14,8 +14,9 @@ struct RunResult {
   std::string Out, Err;
 };
 
-// Runs the built tool with arguments (no shell quoting needed beyond simple paths).
-inline RunResult RunTool(const std::string &args) {
+// Runs the built tool with arguments (no shell quoting needed beyond simple paths);
+// `env` is put before the command, as "NAME=value ..." in a shell.
+inline RunResult RunTool(const std::string &args, const std::string &env = {}) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::path(TEST_OUTPUT_DIR) / "tool-runs";
   fs::create_directories(dir);
@@ -23,7 +24,7 @@ inline RunResult RunTool(const std::string &args) {
   const std::string base =
       (dir / ("run" + std::to_string(::getpid()) + "_" + std::to_string(counter++))).string();
   const std::string cmd =
-      std::string(VISTRELLE_BIN) + " " + args + " >" + base + ".out 2>" + base + ".err";
+      env + " " + std::string(VISTRELLE_BIN) + " " + args + " >" + base + ".out 2>" + base + ".err";
   const int status = std::system(cmd.c_str());
   RunResult r;
   r.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -123,7 +123,8 @@ void DispatchMode(THostState &state, IHostPlatform &platform, std::optional<TRun
 
 bool RunIntegrityCheck(const THostState &state, IHostPlatform &platform) {
   const IntegrityDecision decision = CheckFileIntegrity(
-      state.ProgramPath, [&] { return ReadCrcChecked(platform.Settings(), state.ProgramPath); });
+      state.FileToRead(), [&] { return ReadCrcChecked(platform.Settings(), state.ProgramPath); },
+      FileNameOf(state.ProgramPath));
   bool answeredYes = false;
   switch (decision.Action) {
   case IntegrityDecision::Kind::Proceed:
@@ -141,10 +142,12 @@ bool RunIntegrityCheck(const THostState &state, IHostPlatform &platform) {
 }
 
 int32_t RunProgram(IHostPlatform &platform, std::string programPath,
-                   std::vector<std::string> arguments, std::optional<TRunMode> forcedMode) {
+                   std::vector<std::string> arguments, std::optional<TRunMode> forcedMode,
+                   std::string programFile) {
   StartTempFileMarker();
   THostState state;
   state.ProgramPath = std::move(programPath);
+  state.ProgramFile = std::move(programFile);
   state.Arguments = std::move(arguments);
   try {
     if (!RunIntegrityCheck(state, platform))

@@ -14,9 +14,12 @@ namespace vis {
 // forcedMode replaces the mode that the command line and the extension choose: a
 // host that knows what the user asked for (a tool playing a saver file, whose
 // extension would select configuration) says so here. Real command lines pass none.
+// programPath is the program as it was started (its name chooses the mode and the
+// settings); programFile, when given, is where its bytes are read instead.
 int32_t RunProgram(IHostPlatform &platform, std::string programPath,
                    std::vector<std::string> arguments,
-                   std::optional<TRunMode> forcedMode = std::nullopt);
+                   std::optional<TRunMode> forcedMode = std::nullopt,
+                   std::string programFile = {});
 
 // Everything from the palette test to the end of the chosen mode: palette test, run
 // mode (forcedMode when given), temporary-file sweep, then the mode with its

@@ -14,7 +14,10 @@ namespace vis {
 // The host's state for one run, shared by the dispatcher, the saver window, the
 // password check and the settings (GUI thread only).
 struct THostState {
-  std::string ProgramPath;            // the program's own file: scene and settings key
+  std::string ProgramPath; // the program as it was started: mode and settings key
+  // The file the scene and the checksum are read from, when the path as started does
+  // not reach it (a program found through PATH); empty: ProgramPath.
+  std::string ProgramFile;
   std::vector<std::string> Arguments; // the command line after the program path
   TRunMode RunMode = TRunMode::rmStandalone;
   bool PaletteMode = false; // 8 bits per pixel or fewer
@@ -35,6 +38,8 @@ struct THostState {
   // Password check.
   bool PasswordCheckActive = false;
   bool PasswordAccepted = false;
+
+  const std::string &FileToRead() const { return ProgramFile.empty() ? ProgramPath : ProgramFile; }
 };
 
 } // namespace vis

@@ -12,7 +12,7 @@ void LoadSceneAndSettings(THostState &state, IHostScene &scene, ISettingsStore &
                           const std::function<void(const std::string &text)> &errorBox) {
   try {
     {
-      auto file = std::make_unique<TFileStream>(state.ProgramPath);
+      auto file = std::make_unique<TFileStream>(state.FileToRead());
       const int64_t trailer = file->Size() - 8;
       if (trailer < 0)
         throw TReadError("the file has no trailer");

@@ -21,9 +21,6 @@ std::string StripExtension(std::string_view name) {
   const auto sep = name.find_last_of("\\:/");
   if (sep != std::string_view::npos && sep > dot)
     return std::string(name);
-  // A name that ends in its dot has an empty extension; nothing to remove.
-  if (dot + 1 == name.size())
-    return std::string(name);
   return std::string(name.substr(0, dot));
 }
 

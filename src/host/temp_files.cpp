@@ -159,7 +159,9 @@ bool CopyToTempFile(TStream &source, int64_t size, TTempWriter &writer) {
 }
 
 std::string SoundTempName(const AnsiString &stored) {
-  return SanitizeFileName(stored, "sound.wav");
+  // The marker goes first: the stored name's extension stays last, for the players
+  // that choose a decoder by it.
+  return TempFileMarker() + SanitizeFileName(stored, "sound.wav");
 }
 
 std::string ClipTempName(uint32_t tick, const AnsiString &stored) {

@@ -10,7 +10,8 @@ std::string FileNameOf(const std::string &path) {
 }
 
 IntegrityDecision CheckFileIntegrity(const std::string &programPath,
-                                     const std::function<bool()> &crcChecked) {
+                                     const std::function<bool()> &crcChecked,
+                                     const std::string &displayName) {
   IntegrityDecision d;
   if (crcChecked && crcChecked()) {
     d.Skipped = true;
@@ -27,7 +28,8 @@ IntegrityDecision CheckFileIntegrity(const std::string &programPath,
   if (d.Details.Ok())
     return d;
   d.Action = IntegrityDecision::Kind::Corrupted;
-  d.Message = "File " + FileNameOf(programPath) + " is corrupted. \r" +
+  d.Message = "File " + (displayName.empty() ? FileNameOf(programPath) : displayName) +
+              " is corrupted. \r" +
               "Probably you have not completed file downloading or some errors occured during "
               "the download process.\r\rDo you want to proceed anyway?";
   return d;

@@ -20,9 +20,11 @@ struct IntegrityDecision {
 };
 
 // crcChecked reads the saver's "CRC Checked" setting without creating its key;
-// it may be empty (no settings, as for the tool).
+// it may be empty (no settings, as for the tool). displayName is the file's name in
+// the corruption question; empty: the name in programPath.
 IntegrityDecision CheckFileIntegrity(const std::string &programPath,
-                                     const std::function<bool()> &crcChecked);
+                                     const std::function<bool()> &crcChecked,
+                                     const std::string &displayName = {});
 
 // Joins the decision and the user's answer to the corruption question.
 inline bool ProceedAfterCheck(const IntegrityDecision &d, bool answeredYes) {

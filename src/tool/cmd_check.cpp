@@ -10,6 +10,8 @@
 namespace vis::tool {
 
 namespace {
+constexpr int64_t kTrailerSize = 8; // scene offset and checksum
+
 struct CheckOptions {
   std::string File;
   bool Json = false;
@@ -29,8 +31,11 @@ int RunCheck(const CheckOptions &o) {
     j["SceneOffset"] = r.SceneOffset;
     j["StoredChecksum"] = r.StoredChecksum;
     j["ComputedChecksum"] = r.ComputedChecksum;
-    j["Ok"] = r.Ok();
+    j["Ok"] = r.Ok() && r.FileLength >= kTrailerSize;
     PrintJson(j);
+  } else if (r.FileLength < kTrailerSize) {
+    std::printf("corrupted: too short to be a saver file (%lld bytes; its trailer alone has 8)\n",
+                static_cast<long long>(r.FileLength));
   } else if (r.Ok()) {
     std::printf("ok: checksum 0x%08X matches (%lld bytes, scene at %d)\n", r.ComputedChecksum,
                 static_cast<long long>(r.FileLength), r.SceneOffset);
@@ -41,7 +46,7 @@ int RunCheck(const CheckOptions &o) {
     std::printf("corrupted: stored checksum 0x%08X, computed 0x%08X (%lld bytes)\n",
                 r.StoredChecksum, r.ComputedChecksum, static_cast<long long>(r.FileLength));
   }
-  return r.Ok() ? kExitOk : kExitSceneError;
+  return r.Ok() && r.FileLength >= kTrailerSize ? kExitOk : kExitSceneError;
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "tool/tool_common.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace vis::tool {
 
@@ -25,6 +26,23 @@ std::vector<uint8_t> ReadInput(const std::string &path) {
   }
 }
 
+ContainerLoad Probe(std::span<const uint8_t> container) {
+  TSpanStream probe(container);
+  return LoadContainer(probe, nullptr);
+}
+
+// The container of a saver file, none when the file is no saver.
+std::optional<std::vector<uint8_t>> ContainerOfSaver(std::span<const uint8_t> file) {
+  try {
+    const SaverParts parts = SplitSaverFile(file);
+    if (parts.Container.empty())
+      return std::nullopt;
+    return std::vector<uint8_t>(parts.Container.begin(), parts.Container.end());
+  } catch (const std::exception &) {
+    return std::nullopt;
+  }
+}
+
 int RunPack(PackOptions &o) {
   if (o.Inputs.size() == 2) {
     o.Image = o.Inputs[0];
@@ -32,10 +50,16 @@ int RunPack(PackOptions &o) {
   } else {
     o.Container = o.Inputs.at(0);
   }
-  const auto container = ReadInput(o.Container);
+  auto container = ReadInput(o.Container);
   // Refuse what the runtime could not read, before anything is written.
-  TSpanStream probe(container);
-  const ContainerLoad load = LoadContainer(probe, nullptr);
+  ContainerLoad load = Probe(container);
+  if (load.LoadFailed) {
+    // A saver file gives its container: a saver moves to another image in one command.
+    if (std::optional<std::vector<uint8_t>> inner = ContainerOfSaver(container)) {
+      container = std::move(*inner);
+      load = Probe(container);
+    }
+  }
   if (load.LoadFailed)
     throw SceneError(load.Cause);
   const auto image = ReadInput(o.Image.empty() ? OwnExecutablePath() : o.Image);
@@ -58,7 +82,8 @@ void AddPackCommand(CLI::App &app, int &exitCode) {
       "pack", "Put an image and a scene container together into a saver file");
   cmd->add_option("INPUTS", opts->Inputs,
                   "[IMAGE] CONTAINER: an executable image (default: this program, so the saver "
-                  "runs on Linux) and a scene container as build writes it")
+                  "runs on Linux) and a scene container as build writes it, or a saver file "
+                  "whose container is taken")
       ->required()
       ->expected(1, 2);
   cmd->add_option("-o,--output", opts->Output, "saver file to write")->required();

@@ -54,13 +54,21 @@ int RunPlay(const PlayOptions &o) {
   if (!IsPackedSaverFile(file))
     throw SceneError(file + " carries no scene behind a trailer");
 
+  if (!TX11Display::Open())
+    throw UsageError("play needs an X display, and " +
+                     std::string(std::getenv("DISPLAY") && *std::getenv("DISPLAY")
+                                         ? "$DISPLAY cannot be opened"
+                                         : "$DISPLAY is not set"));
   TLinuxPlayTarget target;
   std::vector<std::string> arguments; // the mode is forced; no switch is needed
   std::optional<unsigned long> foreign;
+  // As every hack does, a window id wins over --root (xscreensaver-settings adds
+  // "--window-id ID" to the hack line as written); that preview is silent.
   if (!o.WindowId.empty()) {
     foreign = ParseWindowId(o.WindowId);
     if (!foreign)
       throw UsageError("--window-id wants a window id, decimal or 0x hex: " + o.WindowId);
+    target.Silent = true;
   } else if (o.Root) {
     foreign = RootWindowId();
     if (!foreign)
@@ -69,6 +77,11 @@ int RunPlay(const PlayOptions &o) {
     if (const char *env = std::getenv("XSCREENSAVER_WINDOW"))
       if (!(foreign = ParseWindowId(env)))
         throw UsageError(std::string("XSCREENSAVER_WINDOW is not a window id: ") + env);
+  }
+  if (foreign && !WindowExists(*foreign)) {
+    char id[32];
+    std::snprintf(id, sizeof id, "0x%lX", *foreign);
+    throw UsageError(std::string("there is no window ") + id + " on this display");
   }
   std::optional<TRunMode> mode;
   if (foreign) {
@@ -93,6 +106,14 @@ int RunPlay(const PlayOptions &o) {
 
 } // namespace
 
+void NormalizeHackArguments(std::vector<std::string> &arguments) {
+  if (arguments.empty() || arguments[0] != "play")
+    return;
+  for (std::string &a : arguments)
+    if (a == "-root" || a == "-window-id" || a == "-window")
+      a.insert(0, "-");
+}
+
 void AddPlayCommand(CLI::App &app, int &exitCode) {
   auto opts = std::make_shared<PlayOptions>();
   CLI::App *cmd = app.add_subcommand("play", "Play a saver file on this display");
@@ -104,18 +125,20 @@ void AddPlayCommand(CLI::App &app, int &exitCode) {
               "  --no-settings  the same show (mode SP) that never closes by itself and shows no\n"
               "                 About dialog\n"
               "  --saver        the screen saver (mode /s)\n"
-              "With --window-id, --root or $XSCREENSAVER_WINDOW it plays as the screen saver\n"
-              "inside that window, as XScreenSaver runs its hacks, and ends on SIGTERM.");
+              "With --root or $XSCREENSAVER_WINDOW it plays as the screen saver inside that\n"
+              "window, as XScreenSaver runs its hacks, and ends on SIGTERM; --window-id\n"
+              "(which wins over --root) is the silent preview of xscreensaver-settings.\n"
+              "The one-dash forms -root, -window-id and -window work as well.");
   cmd->add_option("FILE", opts->File, "The saver file (default: the bundled demo)");
   auto *full = cmd->add_flag("--fullscreen", opts->FullScreen,
                              "Over the whole desktop (the default); a key or click ends it");
   auto *window = cmd->add_flag("--window", opts->Window, "In an ordinary window (see --size)");
   auto *id = cmd->add_option("--window-id", opts->WindowId,
-                             "Into this X window (decimal or 0x hex), as XScreenSaver runs hacks");
+                             "Into this X window (decimal or 0x hex), silent, as "
+                             "xscreensaver-settings previews hacks");
   auto *root = cmd->add_flag("--root", opts->Root, "Into the root window");
   full->excludes(window)->excludes(id)->excludes(root);
   window->excludes(id)->excludes(root);
-  id->excludes(root);
   auto *saver =
       cmd->add_flag("--saver", opts->Saver,
                     "Play as the screen saver (mode /s): saved settings, a little mouse movement "

@@ -1,3 +1,4 @@
+#include "host/run_mode.h"
 #include "host/temp_files.h"
 #include "platform/linux/ffmpeg_avi_source.h"
 #include "platform/linux/huge_pages.h"
@@ -18,6 +19,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vis::tool {
@@ -30,7 +32,11 @@ namespace {
 int Run(int argc, char **argv) {
   CLI::App app{"vistrelle: plays, inspects and builds Vistrelle saver files"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "vistrelle " VISTRELLE_VERSION);
   int exitCode = kExitOk;
+  // Temporary files carry the saver's marker, so a saver's start-up sweep removes
+  // what a killed run left.
+  StartTempFileMarker();
   try {
     SetTempFolder(OpenPosixTempFolder()); // clips play from files in our private folder
   } catch (const std::exception &) {
@@ -47,14 +53,35 @@ int Run(int argc, char **argv) {
   AddRenderCommand(app, exitCode);
   AddUnpackCommand(app, exitCode);
   AddBuildCommand(app, exitCode);
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  NormalizeHackArguments(arguments);
+  const auto isCommand = [&app](const std::string &name) {
+    for (const CLI::App *sub : app.get_subcommands({}))
+      if (sub->get_name() == name)
+        return true;
+    return false;
+  };
+  if (!arguments.empty() && !arguments[0].starts_with("-") && !isCommand(arguments[0])) {
+    std::fprintf(stderr, "vistrelle: unknown command \"%s\" (vistrelle --help lists them)\n",
+                 arguments[0].c_str());
+    return kExitUsage;
+  }
   try {
-    app.parse(argc, argv);
+    std::reverse(arguments.begin(), arguments.end()); // CLI11 takes them last first
+    app.parse(arguments);
   } catch (const CLI::CallForHelp &e) {
     return app.exit(e);
   } catch (const CLI::CallForAllHelp &e) {
     return app.exit(e);
+  } catch (const CLI::CallForVersion &e) {
+    return app.exit(e);
   } catch (const CLI::ParseError &e) {
-    app.exit(e);
+    // One line, as every other error.
+    std::string what = e.what();
+    std::replace(what.begin(), what.end(), '\n', ' ');
+    if (arguments.empty())
+      what = "a command is required";
+    std::fprintf(stderr, "vistrelle: %s (see --help)\n", what.c_str());
     return kExitUsage;
   } catch (const UsageError &e) {
     std::fprintf(stderr, "vistrelle: %s\n", e.what());

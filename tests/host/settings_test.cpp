@@ -18,7 +18,7 @@ TEST(Settings, StripExtension) {
   } cases[] = {{"Fish.scr", "Fish"},
                {"My.Fish.scr", "My.Fish"},
                {"Fish", "Fish"},
-               {"Fish.", "Fish."},
+               {"Fish.", "Fish"},
                {"C:\\a.b\\Fish", "C:\\a.b\\Fish"},
                {"a.b:Fish", "a.b:Fish"},
                {"/home/a.b/Fish", "/home/a.b/Fish"},

@@ -57,7 +57,7 @@ TEST(TempFileNames, ClipNamesCarryTickAndMarker) {
   EXPECT_EQ(ClipTempName(123, "C:\\clips\\intro.avi"), "123(QZ_temporary)_SSintro.avi");
   EXPECT_EQ(ClipTempName(7, ""), "7(QZ_temporary)_SSclip.avi");
   EXPECT_EQ(ClipSoundTempName(123), "123(QZ_temporary)_SS.avi");
-  EXPECT_EQ(SoundTempName("C:\\sounds\\bell.wav"), "bell.wav");
+  EXPECT_EQ(SoundTempName("C:\\sounds\\bell.wav"), "(QZ_temporary)_SSbell.wav");
   SetTempFileMarker(saved);
 }
 

@@ -47,6 +47,17 @@ TEST(LinuxEntry, ForeignWindowArguments) {
   EXPECT_TRUE(c.Invalid);
   EXPECT_FALSE(c.Window);
 
+  // A window id wins over --root, in either order: xscreensaver-settings adds it to
+  // the hack line as written. Only the id names the settings preview.
+  for (std::vector<std::string> both :
+       {std::vector<std::string>{"--root", "--window-id", "0x601F5F"},
+        std::vector<std::string>{"-window-id", "0x601F5F", "-root"}}) {
+    c = TakeForeignWindow(both);
+    EXPECT_EQ(c.Window, 0x601F5Ful);
+    EXPECT_TRUE(c.Preview);
+    EXPECT_TRUE(both.empty());
+  }
+
   args = {"/s"};
   c = TakeForeignWindow(args);
   EXPECT_FALSE(c.Window);

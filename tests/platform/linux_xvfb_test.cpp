@@ -160,6 +160,12 @@ TEST_F(LinuxXvfb, XScreenSaverWindow) {
       {"packed saver with XSCREENSAVER_WINDOW", true, {packed}},
       {"play --window-id", false, {VISTRELLE_BIN, "play", file, "--window-id", id}},
       {"packed saver -window-id", false, {packed, "-window-id", id}},
+      // xscreensaver-settings adds the id to the hack line as written: the id wins.
+      {"play --root --window-id", false,
+       {VISTRELLE_BIN, "play", file, "--root", "--window-id", id}},
+      {"play -root -window-id", false, {VISTRELLE_BIN, "play", file, "-root", "-window-id", id}},
+      {"packed saver --root --window-id", false, {packed, "--root", "--window-id", id}},
+      {"play -root under XScreenSaver", true, {VISTRELLE_BIN, "play", file, "-root"}},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -176,6 +182,19 @@ TEST_F(LinuxXvfb, XScreenSaverWindow) {
     EXPECT_EQ(saver.WaitExit(5000), 0);
   }
   Shot("xscreensaver.png");
+}
+
+// A window id that names no window is a clear error, not a silent success.
+TEST_F(LinuxXvfb, AWindowThatDoesNotExistIsAnError) {
+  const std::string file = Saver("blue.scr", kBlue);
+  const std::string packed = Saver("blue-saver", kBlue, true);
+  const std::string missing = "0x7FFFFF0";
+  for (const std::vector<std::string> &argv :
+       {std::vector<std::string>{VISTRELLE_BIN, "play", file, "--window-id", missing},
+        std::vector<std::string>{packed, "--window-id", missing}}) {
+    SCOPED_TRACE(argv[1]);
+    EXPECT_EQ(RunToEnd(argv, Env()), 2);
+  }
 }
 
 // A desktop-snapshot scene shows the screen as it was before the saver's window
@@ -236,13 +255,17 @@ TEST_F(LinuxXvfb, SoundInTheSaverRoleNotInThePreview) {
     std::vector<std::string> Argv;
     bool Heard;
   };
-  const TCase cases[] = {{"saver", {saver, "--window-id", id}, true},
+  // XScreenSaver's daemon names its window in XSCREENSAVER_WINDOW (the hack line says
+  // --root); its settings preview adds --window-id and is as silent as /p.
+  const TCase cases[] = {{"saver", {saver, "--root"}, true},
+                         {"settings preview", {saver, "--root", "--window-id", id}, false},
                          {"preview", {saver, "/p", id}, false}};
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
     const std::string output = (dir_ / (std::string(c.Name) + ".raw")).string();
     fs::remove(output);
-    TChildProcess run(c.Argv, Env({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + output}));
+    TChildProcess run(c.Argv, Env({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + output,
+                                   "XSCREENSAVER_WINDOW=" + id}));
     ASSERT_TRUE(x_->WaitForColour(160, 120, kGreen));
     std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the sound starts at tick 4
     run.Signal(SIGTERM);
@@ -255,6 +278,75 @@ TEST_F(LinuxXvfb, SoundInTheSaverRoleNotInThePreview) {
       EXPECT_LT(fs::exists(output) ? PeakOfRaw(output) : 0, 100);
     }
   }
+}
+
+// The name the saver was started by chooses the mode and the settings, as on Windows:
+// a link Other.exe to the packed saver "Fish" plays the show and keeps its settings
+// under "Other".
+TEST_F(LinuxXvfb, TheNameAsStartedChoosesModeAndSettings) {
+  if (!HaveProgram("xdotool"))
+    GTEST_SKIP() << "xdotool is not installed";
+  const std::string saver = Saver("Fish", kGreen, true);
+  const fs::path link = dir_ / "Other.exe";
+  fs::create_symlink(saver, link);
+  {
+    TChildProcess show({link.string()}, Env());
+    ASSERT_TRUE(x_->WaitForColour(320, 240, kGreen)) << "the .exe name did not play the show";
+    Xdotool({"mousemove", "320", "240", "click", "1"});
+    EXPECT_EQ(show.WaitExit(5000), 0);
+  }
+  XClearArea(x_->Get(), DefaultRootWindow(x_->Get()), 0, 0, 0, 0, False);
+  {
+    TChildProcess screenSaver({link.string(), "/s"}, Env());
+    ASSERT_TRUE(x_->WaitForColour(320, 240, kGreen));
+    Xdotool({"mousemove", "300", "200", "click", "1"});
+    EXPECT_EQ(screenSaver.WaitExit(5000), 0);
+  }
+  std::ifstream ini(dir_ / "config" / "vistrelle" / "settings.ini");
+  const std::string text((std::istreambuf_iterator<char>(ini)), {});
+  EXPECT_NE(text.find("[SOFTWARE\\Orvantic\\Screen Savers\\Other]"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Screen Savers\\Fish"), std::string::npos) << text;
+}
+
+// Every temporary file carries the marker, so that what a killed run left goes at the
+// next start instead of piling up.
+TEST_F(LinuxXvfb, AKilledRunsFilesGoAtTheNextStart) {
+  const std::string wave = (dir_ / "tone.wav").string();
+  WriteSquareWave(wave, 3000);
+  const std::string saver = (dir_ / "tone-saver").string();
+  WriteSaver(saver, ReadAll(VISTRELLE_BIN), SoundSceneContainer(SceneColour(kGreen), wave), true);
+  const Window window = x_->MakeWindow(0, 0, 320, 240, 0xFFFFFF);
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directories(tmp);
+  const fs::path folder = tmp / ("vistrelle-" + std::to_string(getuid()));
+  const auto marked = [&folder] {
+    std::vector<std::string> names;
+    if (fs::is_directory(folder))
+      for (const auto &entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find("(QZ_temporary)_SS") != std::string::npos)
+          names.push_back(entry.path().filename().string());
+    return names;
+  };
+  const std::vector<std::string> env = Env({"TMPDIR=" + tmp.string()});
+  {
+    TChildProcess killed({saver, "--window-id", std::to_string(window)}, env);
+    ASSERT_TRUE(x_->WaitForColour(160, 120, kGreen));
+    killed.Signal(SIGKILL);
+    killed.WaitExit(5000);
+  }
+  const std::vector<std::string> left = marked();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left[0].ends_with("tone.wav")) << left[0];
+
+  XClearWindow(x_->Get(), window);
+  XSync(x_->Get(), False);
+  ASSERT_TRUE(x_->WaitForColour(160, 120, 0xFFFFFF));
+  TChildProcess next({saver, "--window-id", std::to_string(window)}, env);
+  ASSERT_TRUE(x_->WaitForColour(160, 120, kGreen));
+  EXPECT_EQ(marked(), left) << "the next run made a second copy beside the stale one";
+  next.Signal(SIGTERM);
+  EXPECT_EQ(next.WaitExit(5000), 0);
+  EXPECT_TRUE(marked().empty());
 }
 
 } // namespace

@@ -164,8 +164,10 @@ std::unique_ptr<IHostScene> TLinuxHostPlatform::CreateScene() {
   if (!screen.IsEmpty())
     scene->SetScreenSize(screen.Width(), screen.Height());
   // Sound through SDL_mixer; the output opens with the first sound, so silent scenes
-  // never touch the sound system.
-  scene->Scene().Sounds = std::make_unique<TSceneSoundPlayer>(std::make_unique<TSdlMixerDevice>());
+  // never touch the sound system. Without a player nothing sounds, clips included.
+  if (!target_.Silent)
+    scene->Scene().Sounds =
+        std::make_unique<TSceneSoundPlayer>(std::make_unique<TSdlMixerDevice>());
   return scene;
 }
 

@@ -24,6 +24,9 @@ struct TLinuxPlayTarget {
   unsigned long ForeignWindow = 0;
   int32_t WindowWidth = 800;
   int32_t WindowHeight = 600;
+  // No sound at all: XScreenSaver's settings preview (--window-id) is as silent as the
+  // classic preview.
+  bool Silent = false;
 };
 
 // What the desktop supplies beyond windows: dialogs that live elsewhere.

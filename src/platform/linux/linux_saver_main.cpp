@@ -109,29 +109,38 @@ bool IsClassicSwitch(const std::string &argument) {
 }
 
 TForeignWindowChoice TakeForeignWindow(std::vector<std::string> &arguments) {
+  // As every hack does, a window id wins over --root: xscreensaver-settings runs the
+  // hack line as written with "--window-id ID" added.
   TForeignWindowChoice choice;
-  for (size_t i = 0; i < arguments.size(); ++i) {
+  bool root = false, named = false;
+  std::optional<unsigned long> id;
+  for (size_t i = 0; i < arguments.size();) {
     if (IsOneOf(arguments[i], {"--root", "-root"})) {
-      choice.Window = RootWindowId();
-      choice.Invalid = !choice.Window;
+      root = true;
       arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i));
-      return choice;
-    }
-    if (IsOneOf(arguments[i], {"--window-id", "-window-id"})) {
-      if (i + 1 < arguments.size())
-        choice.Window = ParseWindowId(arguments[i + 1]);
-      choice.Invalid = !choice.Window;
+    } else if (IsOneOf(arguments[i], {"--window-id", "-window-id"})) {
+      named = true;
+      id = i + 1 < arguments.size() ? ParseWindowId(arguments[i + 1]) : std::nullopt;
       arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
                       arguments.begin() +
                           static_cast<std::ptrdiff_t>(std::min(i + 2, arguments.size())));
-      return choice;
+    } else {
+      ++i;
     }
   }
+  if (named) {
+    choice.Window = id;
+    choice.Preview = true;
+  } else if (root) {
+    choice.Window = RootWindowId();
+  }
+  choice.Invalid = (named || root) && !choice.Window;
   return choice;
 }
 
 int RunLinuxSaver(const std::string &programPath, std::vector<std::string> arguments,
-                  const TLinuxPlayTarget &target, std::optional<TRunMode> forcedMode) {
+                  const TLinuxPlayTarget &target, std::optional<TRunMode> forcedMode,
+                  const std::string &programFile) {
   try {
     SetTempFolder(OpenPosixTempFolder());
   } catch (const std::exception &e) {
@@ -172,7 +181,7 @@ int RunLinuxSaver(const std::string &programPath, std::vector<std::string> argum
       ShowGtkAboutDialog(scene.Scene(), opener);
   };
   TLinuxHostPlatform platform(target, *settings, passwords, std::move(dialogs));
-  return RunProgram(platform, programPath, std::move(arguments), forcedMode);
+  return RunProgram(platform, programPath, std::move(arguments), forcedMode, programFile);
 }
 
 std::optional<int> RunAsSaverIfAsked(int argc, char **argv) {
@@ -189,16 +198,27 @@ std::optional<int> RunAsSaverIfAsked(int argc, char **argv) {
     if (const char *env = std::getenv("XSCREENSAVER_WINDOW"))
       foreign.Window = ParseWindowId(env);
   if (foreign.Invalid) {
-    std::fprintf(stderr, "vistrelle: no such window\n");
+    std::fprintf(stderr, "vistrelle: no window id given, or no X display for --root\n");
     return 2;
   }
   if (foreign.Window) {
-    // XScreenSaver runs us in its window: the saver with its settings and sound.
+    if (!WindowExists(*foreign.Window)) {
+      std::fprintf(stderr, "vistrelle: there is no window 0x%lX on this display\n",
+                   *foreign.Window);
+      return 2;
+    }
+    // XScreenSaver runs us in its window: the saver with its settings and sound; its
+    // settings preview (a window id) silent.
     target.Kind = TLinuxPlayTarget::TKind::tkForeignWindow;
     target.ForeignWindow = *foreign.Window;
+    target.Silent = foreign.Preview;
     arguments = {"/s"};
   }
-  return RunLinuxSaver(self.empty() ? std::string(argv[0]) : self, std::move(arguments), target);
+  // The name as started chooses the mode and the settings (a link Fish.exe -> Fish
+  // plays); the bytes come from the program's own file, wherever PATH found it.
+  const std::string started = argc > 0 && argv[0] && *argv[0] ? std::string(argv[0]) : self;
+  return RunLinuxSaver(started.empty() ? self : started, std::move(arguments), target,
+                       std::nullopt, self);
 }
 
 } // namespace vis

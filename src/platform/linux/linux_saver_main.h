@@ -19,12 +19,13 @@ bool IsPackedSaverFile(const std::string &path);
 bool IsClassicSwitch(const std::string &argument);
 
 // The window XScreenSaver hands its hacks: "--window-id XID", "--root" (or their
-// one-dash forms) in the arguments, else $XSCREENSAVER_WINDOW. The arguments that
-// named it are removed. None when nothing names one; the root window is reported as
-// its id.
+// one-dash forms) in the arguments; the id wins when both are given. The arguments
+// that named it are removed. None when nothing names one; the root window is
+// reported as its id ($XSCREENSAVER_WINDOW under XScreenSaver).
 struct TForeignWindowChoice {
   std::optional<unsigned long> Window;
   bool Invalid = false; // a window was named, but not as a window id
+  bool Preview = false; // named by its id: xscreensaver-settings' preview
 };
 TForeignWindowChoice TakeForeignWindow(std::vector<std::string> &arguments);
 
@@ -35,9 +36,12 @@ std::optional<unsigned long> RootWindowId();
 // Everything the saver needs from this machine set up (temporary folder, clip reader,
 // text), then the program entry over the Linux platform. Returns the exit code.
 // forcedMode, when given, is the run mode in place of the one the arguments choose.
+// programPath is the saver as started (mode, settings); programFile, when given, is
+// where its bytes are read.
 int RunLinuxSaver(const std::string &programPath, std::vector<std::string> arguments,
                   const TLinuxPlayTarget &target,
-                  std::optional<TRunMode> forcedMode = std::nullopt);
+                  std::optional<TRunMode> forcedMode = std::nullopt,
+                  const std::string &programFile = {});
 
 // The program entry of main: runs the saver and returns its exit code when this
 // program carries a scene or is started with a classic switch; none otherwise (the

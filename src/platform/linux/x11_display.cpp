@@ -53,6 +53,11 @@ std::optional<TX11WindowInfo> QueryWindow(Display *display, Window window) {
                         attributes.map_state == IsViewable};
 }
 
+bool WindowExists(unsigned long window) {
+  const std::unique_ptr<TX11Display> x = TX11Display::Open();
+  return x && QueryWindow(x->Get(), static_cast<Window>(window)).has_value();
+}
+
 std::optional<unsigned long> ParseWindowId(const std::string &text) {
   if (text.empty() || text[0] == '-' || text[0] == '+')
     return std::nullopt;
