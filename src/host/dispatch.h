@@ -18,8 +18,7 @@ namespace vis {
 // settings); programFile, when given, is where its bytes are read instead.
 int32_t RunProgram(IHostPlatform &platform, std::string programPath,
                    std::vector<std::string> arguments,
-                   std::optional<TRunMode> forcedMode = std::nullopt,
-                   std::string programFile = {});
+                   std::optional<TRunMode> forcedMode = std::nullopt, std::string programFile = {});
 
 // Everything from the palette test to the end of the chosen mode: palette test, run
 // mode (forcedMode when given), temporary-file sweep, then the mode with its

@@ -70,16 +70,15 @@ int RunPack(PackOptions &o) {
     throw UsageError(e.what());
   }
   WriteFileSafely(o.Output, saver, o.Force, true);
-  std::printf("packed %s: %zu bytes, scene at %zu\n", o.Output.c_str(), saver.size(),
-              image.size());
+  std::printf("packed %s: %zu bytes, scene at %zu\n", o.Output.c_str(), saver.size(), image.size());
   return kExitOk;
 }
 } // namespace
 
 void AddPackCommand(CLI::App &app, int &exitCode) {
   auto opts = std::make_shared<PackOptions>();
-  CLI::App *cmd = app.add_subcommand(
-      "pack", "Put an image and a scene container together into a saver file");
+  CLI::App *cmd =
+      app.add_subcommand("pack", "Put an image and a scene container together into a saver file");
   cmd->add_option("INPUTS", opts->Inputs,
                   "[IMAGE] CONTAINER: an executable image (default: this program, so the saver "
                   "runs on Linux) and a scene container as build writes it, or a saver file "

@@ -57,8 +57,8 @@ int RunPlay(const PlayOptions &o) {
   if (!TX11Display::Open())
     throw UsageError("play needs an X display, and " +
                      std::string(std::getenv("DISPLAY") && *std::getenv("DISPLAY")
-                                         ? "$DISPLAY cannot be opened"
-                                         : "$DISPLAY is not set"));
+                                     ? "$DISPLAY cannot be opened"
+                                     : "$DISPLAY is not set"));
   TLinuxPlayTarget target;
   std::vector<std::string> arguments; // the mode is forced; no switch is needed
   std::optional<unsigned long> foreign;

@@ -161,7 +161,8 @@ TEST_F(LinuxXvfb, XScreenSaverWindow) {
       {"play --window-id", false, {VISTRELLE_BIN, "play", file, "--window-id", id}},
       {"packed saver -window-id", false, {packed, "-window-id", id}},
       // xscreensaver-settings adds the id to the hack line as written: the id wins.
-      {"play --root --window-id", false,
+      {"play --root --window-id",
+       false,
        {VISTRELLE_BIN, "play", file, "--root", "--window-id", id}},
       {"play -root -window-id", false, {VISTRELLE_BIN, "play", file, "-root", "-window-id", id}},
       {"packed saver --root --window-id", false, {packed, "--root", "--window-id", id}},
@@ -215,9 +216,10 @@ TEST_F(LinuxXvfb, DesktopSnapshotIsTakenBeforeTheWindowAppears) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500)); // a few ticks
   XDestroyWindow(x_->Get(), left);
   XSync(x_->Get(), False);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The saver repaints what the yellow window covered from its snapshot (polled: a
+  // busy machine may take a while for the first ticks).
+  EXPECT_TRUE(x_->WaitForColour(100, 100, kYellow));
   Shot("desktop-snapshot.png");
-  EXPECT_EQ(x_->PixelAt(100, 100), kYellow);
   EXPECT_EQ(x_->PixelAt(319, 479), kYellow);
   EXPECT_EQ(x_->PixelAt(500, 100), 0u); // Xvfb's root is black
   Xdotool({"key", "Escape"});

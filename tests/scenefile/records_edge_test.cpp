@@ -4,6 +4,7 @@
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
 #include "engine/sprite.h"
+#include "host/temp_files.h"
 #include "motion/audio_file.h"
 #include "motion/moving.h"
 #include "record_fixtures.h"
@@ -301,7 +302,7 @@ TEST(SoundRecordEdges, StoredSoundGoesToATemporaryCopyDeletedWithTheScene) {
     ASSERT_EQ(scene.AudioFiles.size(), 1u);
     const TAudioFile &audio = *scene.AudioFiles[0];
     EXPECT_TRUE(audio.IsTempFile);
-    EXPECT_EQ(audio.FileName, temp.folder->PathOf("source.wav"));
+    EXPECT_EQ(audio.FileName, temp.folder->PathOf(SoundTempName("source.wav")));
     copy = audio.FileName;
     EXPECT_EQ(ReadWholeFile(copy), data);
     ASSERT_EQ(audio.Items.size(), 1u);
@@ -323,7 +324,7 @@ TEST(SoundRecordEdges, StoredFolderIsDroppedFromTheCopysName) {
   TAudioFile audio;
   TSpanStream stream(bytes);
   audio.LoadFromStream(stream);
-  EXPECT_EQ(audio.FileName, temp.folder->PathOf("bell.wav"));
+  EXPECT_EQ(audio.FileName, temp.folder->PathOf(SoundTempName("bell.wav")));
   EXPECT_EQ(ReadWholeFile(audio.FileName), (Bytes{7, 8, 9}));
 }
 

@@ -25,8 +25,8 @@ std::vector<uint8_t> SmallRecord() {
 TEST(ToolWrongUse, OneLineAndTheExitCode) {
   const std::string empty = WriteFixture("empty.scr", {});
   const std::string saver = WriteFixture(
-      "small-saver.scr",
-      PackSaverFile(std::vector<uint8_t>(100, 0x4D), WriteContainer(SmallRecord(), ContainerOptions(16, false))));
+      "small-saver.scr", PackSaverFile(std::vector<uint8_t>(100, 0x4D),
+                                       WriteContainer(SmallRecord(), ContainerOptions(16, false))));
   const struct {
     const char *Name;
     std::string Args, Env;
@@ -58,7 +58,8 @@ TEST(ToolPack, TakesTheContainerOfASaverFile) {
   const std::string saver =
       WriteFixture("repack-source.scr", PackSaverFile(std::vector<uint8_t>(300, 0x4D), container));
   const std::string image = WriteFixture("repack-image.bin", std::vector<uint8_t>(700, 0x5A));
-  const std::string out = (std::filesystem::path(TEST_OUTPUT_DIR) / "fixtures" / "repacked.scr").string();
+  const std::string out =
+      (std::filesystem::path(TEST_OUTPUT_DIR) / "fixtures" / "repacked.scr").string();
   std::filesystem::remove(out);
   const test::RunResult r = RunTool("pack " + image + " " + saver + " -o " + out);
   ASSERT_EQ(r.ExitCode, 0) << r.Err;

@@ -217,8 +217,8 @@ std::optional<int> RunAsSaverIfAsked(int argc, char **argv) {
   // The name as started chooses the mode and the settings (a link Fish.exe -> Fish
   // plays); the bytes come from the program's own file, wherever PATH found it.
   const std::string started = argc > 0 && argv[0] && *argv[0] ? std::string(argv[0]) : self;
-  return RunLinuxSaver(started.empty() ? self : started, std::move(arguments), target,
-                       std::nullopt, self);
+  return RunLinuxSaver(started.empty() ? self : started, std::move(arguments), target, std::nullopt,
+                       self);
 }
 
 } // namespace vis

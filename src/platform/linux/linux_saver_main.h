@@ -39,8 +39,7 @@ std::optional<unsigned long> RootWindowId();
 // programPath is the saver as started (mode, settings); programFile, when given, is
 // where its bytes are read.
 int RunLinuxSaver(const std::string &programPath, std::vector<std::string> arguments,
-                  const TLinuxPlayTarget &target,
-                  std::optional<TRunMode> forcedMode = std::nullopt,
+                  const TLinuxPlayTarget &target, std::optional<TRunMode> forcedMode = std::nullopt,
                   const std::string &programFile = {});
 
 // The program entry of main: runs the saver and returns its exit code when this
