@@ -1,5 +1,6 @@
 #include "images/canvas.h"
 
+#include "base/int128.h"
 #include "images/picture.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@ namespace vis {
 
 namespace {
 
-using Int128 = __int128;
-
 TRect Normalised(TRect r) {
   if (r.Left > r.Right)
     std::swap(r.Left, r.Right);
@@ -27,11 +26,9 @@ TRect Normalised(TRect r) {
 }
 
 // ceil(n / d) for d > 0.
-int64_t CeilDiv(Int128 n, Int128 d) {
-  Int128 q = n / d;
-  if (n % d != 0 && n > 0)
-    ++q;
-  return static_cast<int64_t>(q);
+int64_t CeilDiv(TInt128 n, int64_t d) {
+  const TInt128::TDivision q = n.DivideBy(d);
+  return q.Remainder > 0 ? q.Quotient + 1 : q.Quotient;
 }
 
 int32_t ClampToInt(double v) {
@@ -328,9 +325,9 @@ void TCanvas::FillPolygonWith(std::span<const TPoint> pts, uint32_t pixel) {
       if (y < lo.Y || y >= hi.Y)
         continue;
       // The first pixel at or right of the edge's crossing with this row.
-      const Int128 num =
-          static_cast<Int128>(lo.X) * (hi.Y - static_cast<int64_t>(lo.Y)) +
-          static_cast<Int128>(y - static_cast<int64_t>(lo.Y)) * (static_cast<int64_t>(hi.X) - lo.X);
+      const TInt128 num =
+          TInt128::Product(lo.X, hi.Y - static_cast<int64_t>(lo.Y)) +
+          TInt128::Product(y - static_cast<int64_t>(lo.Y), static_cast<int64_t>(hi.X) - lo.X);
       xs.push_back(CeilDiv(num, static_cast<int64_t>(hi.Y) - lo.Y));
     }
     std::sort(xs.begin(), xs.end());
@@ -419,8 +416,8 @@ void TCanvas::ThinLine(TPoint a, TPoint b, uint32_t pixel) {
   // Minor offset round(i * minorLen / n), halves away from the start, kept as a quotient
   // and remainder of (2 i minorLen + n) / 2n while i steps on.
   const int64_t den = 2 * n, step = 2 * minorLen;
-  const Int128 num0 = static_cast<Int128>(2) * i0 * minorLen + n;
-  int64_t off = static_cast<int64_t>(num0 / den), rem = static_cast<int64_t>(num0 % den);
+  const TInt128::TDivision start = (TInt128::Product(2 * i0, minorLen) + n).DivideBy(den);
+  int64_t off = start.Quotient, rem = start.Remainder;
   const TSpan *spans = RowSpans();
   for (int64_t i = i0; i <= i1; ++i) {
     const int64_t mj = major0 + i * majorStep, mn = minor0 + off * minorStep;
@@ -619,7 +616,7 @@ void TCanvas::Stretch(const TRect &dst, const TBitmap &srcIn, const TRect &sr, b
   const int64_t dw = int64_t{dst.Right} - dst.Left, dh = int64_t{dst.Bottom} - dst.Top;
   const int64_t sw = int64_t{sr.Right} - sr.Left, sh = int64_t{sr.Bottom} - sr.Top;
   auto sample = [](int64_t i, int64_t from, int64_t srcLen, int64_t dstLen) {
-    return from + static_cast<int64_t>((Int128(2) * i + 1) * srcLen / (2 * dstLen));
+    return from + TInt128::Product(2 * i + 1, srcLen).DivideBy(2 * dstLen).Quotient;
   };
   // Source column of every target column in d; columns that fall outside the source
   // picture are cut off at either end (sampling is monotonic).
