@@ -18,3 +18,24 @@ file(GLOB HEADLESS_SOURCES CONFIGURE_DEPENDS src/platform/headless/*.cpp)
 list(REMOVE_ITEM HEADLESS_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/headless/video_encoder.cpp)
 add_library(vistrelle_headless STATIC ${HEADLESS_SOURCES})
 target_link_libraries(vistrelle_headless PUBLIC vistrelle_core)
+
+# GoogleTest from the sources that Debian's libgtest-dev ships.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# The unit tests of the core, run under Wine. Left out, as they test the Linux port:
+# the settings file (ini_settings_store), the private temporary folder (temp_files), clips
+# through FFmpeg (avi_image), SDL_mixer (sdl_mixer_device), xdg-open (dialog_address), the
+# FreeType text rasteriser (text_render). Tests of Linux-only parts inside other files are
+# left out where they stand.
+file(GLOB_RECURSE WINDOWS_TEST_SOURCES CONFIGURE_DEPENDS
+  tests/base/*.cpp tests/scenefile/*.cpp tests/images/*.cpp tests/engine/*.cpp
+  tests/motion/*.cpp tests/host/*.cpp tests/support/*.cpp)
+foreach(linux_only host/ini_settings_store_test host/temp_files_test images/avi_image_test
+        motion/sdl_mixer_device_test host/dialog_address_test engine/text_render_test)
+  list(REMOVE_ITEM WINDOWS_TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/${linux_only}.cpp)
+endforeach()
+add_executable(vistrelle_tests ${WINDOWS_TEST_SOURCES})
+target_include_directories(vistrelle_tests PRIVATE tests)
+target_link_libraries(vistrelle_tests PRIVATE vistrelle_headless gtest gtest_main gmock)
+target_compile_definitions(vistrelle_tests PRIVATE TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")

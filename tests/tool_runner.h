@@ -1,4 +1,6 @@
 #pragma once
+#include "fixture_file.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,21 +37,6 @@ inline RunResult RunTool(const std::string &args, const std::string &env = {}) {
   r.Out = slurp(base + ".out");
   r.Err = slurp(base + ".err");
   return r;
-}
-
-inline std::string WriteFixture(const std::string &name, const std::vector<uint8_t> &bytes) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::path(TEST_OUTPUT_DIR) / "fixtures";
-  fs::create_directories(dir);
-  const fs::path p = dir / name;
-  // ctest runs tests in parallel processes that may write the same fixture: write a
-  // private file and rename it, so a reader never sees a half-written one.
-  const fs::path part = dir / (name + ".part" + std::to_string(::getpid()));
-  std::ofstream(part, std::ios::binary)
-      .write(reinterpret_cast<const char *>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  fs::rename(part, p);
-  return p.string();
 }
 
 } // namespace vis::test

@@ -4,7 +4,9 @@
 #include "engine/frame_renderers.h"
 #include "engine/text_rasterizer_registry.h"
 #include "picture_test_util.h"
+#if !defined(_WIN32)
 #include "platform/linux/text_rasterizer_install.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,8 @@ TEST_F(FrameTextRender, WithoutRasteriserTheTextPictureIsEmpty) {
   EXPECT_TRUE(f->Picture->Empty());
 }
 
+// Linux only: these draw with the Linux port's FreeType rasteriser.
+#if !defined(_WIN32)
 TEST_F(FrameTextRender, PlainTextIsOneDigitWiderThanTheText) {
   ASSERT_TRUE(InstallFreeTypeTextRasterizer());
   ASSERT_NE(TextRasterizer(), nullptr);
@@ -65,6 +69,7 @@ TEST_F(FrameTextRender, RendersAgainAfterDrawingFreedThePicture) {
   ASSERT_NE(f->Picture, nullptr);
   EXPECT_EQ(f->Picture->Width(), f->Width);
 }
+#endif
 
 std::unique_ptr<TFrame> ShapeFrame(int32_t kind) {
   auto f = std::make_unique<TFrame>();

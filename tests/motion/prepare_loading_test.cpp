@@ -54,7 +54,7 @@ TEST(PrepareLoading, FirstPreparationSeesDefaultUnitsThenPrepareStepsTheStoredOn
   const double startX = b.StartX, startY = b.StartY;
   EXPECT_NE(startX, -1);
 
-  const TEffectSprite *old = s.Effects[0].get();
+  [[maybe_unused]] const TEffectSprite *old = s.Effects[0].get();
   rig.moving.PrepareSteps(&rig.sprite);
   for (int i = 0; i < 6; ++i)
     model.Next(45);
@@ -63,7 +63,11 @@ TEST(PrepareLoading, FirstPreparationSeesDefaultUnitsThenPrepareStepsTheStoredOn
   EXPECT_EQ(b.StartY, startY);
   EXPECT_EQ(b.OriginX, RoundHalfEven(startX));
   ASSERT_EQ(s.Effects.size(), 2u);
+  // Fresh sprites; the Windows heap hands the freed sprite's address straight to the
+  // next one, so there the address tells nothing.
+#if !defined(_WIN32)
   EXPECT_NE(s.Effects[0].get(), old);
+#endif
   EXPECT_TRUE(s.Effects[0]->Moving().PixelCoords);
   EXPECT_FALSE(s.Effects[0]->Moving().PixelSpeed);
   EXPECT_EQ(s.OriginX, 30);

@@ -10,7 +10,9 @@
 #include "motion/moving.h"
 #include "motion/recording_media_device.h"
 #include "motion/scene_sound_player.h"
+#if !defined(_WIN32)
 #include "platform/linux/posix_temp_folder.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -233,6 +235,8 @@ TEST(SceneSounds, TheSceneRunsItsScheduleEachTickAndClosesThePlayerAtItsEnd) {
   EXPECT_EQ(device.Requests(), (Lines{"open WaveAudio a.wav", "play 1", "close 1"}));
 }
 
+// Linux only: the clips' sound copies go into the Linux port's private temporary folder.
+#if !defined(_WIN32)
 // A clip reader that finds a video stream and one sound track in any file.
 class FakeClipSource : public TAviSource {
 public:
@@ -367,6 +371,8 @@ TEST_F(SceneSoundClips, HiddenSpriteThatDidNotChangeKeepsThePlayer) {
   RunSceneSounds(scene_, player_);
   EXPECT_EQ(ClipOf(sprite).Player, &player_);
 }
+
+#endif
 
 } // namespace
 } // namespace vis

@@ -1,6 +1,6 @@
+#include "fixture_file.h"
 #include "scenefile/file_integrity.h"
 #include "scenefile/saver_file.h"
-#include "tool_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,10 @@ TEST(FileIntegrity, DecidesAndPhrasesAsTheHostShowsIt) {
 
   d = CheckFileIntegrity(badPath, [] { return false; });
   ASSERT_EQ(d.Action, IntegrityDecision::Kind::Corrupted);
-  EXPECT_EQ(d.Message, "File integrity_bad.scr is corrupted. \rProbably you have not completed file "
-                       "downloading or some errors occured during the download process.\r\rDo "
-                       "you want to proceed anyway?");
+  EXPECT_EQ(d.Message,
+            "File integrity_bad.scr is corrupted. \rProbably you have not completed file "
+            "downloading or some errors occured during the download process.\r\rDo "
+            "you want to proceed anyway?");
   EXPECT_TRUE(ProceedAfterCheck(d, true));
   EXPECT_FALSE(ProceedAfterCheck(d, false));
 

@@ -7,7 +7,9 @@
 #include "images/picture.h"
 #include "motion/moving.h"
 #include "motion/moving_step.h"
+#if !defined(_WIN32)
 #include "platform/linux/posix_temp_folder.h"
+#endif
 #include "scenefile/stream_version.h"
 #include "support/jpeg_encode.h"
 
@@ -43,6 +45,7 @@ struct ResourcesScope {
   }
 };
 
+#if !defined(_WIN32)
 // A private temporary folder of the test's own, registered as the program's.
 struct TempFolderScope {
   TempFolderScope() {
@@ -60,6 +63,7 @@ struct TempFolderScope {
   std::filesystem::path base;
   std::shared_ptr<TTempFolder> folder;
 };
+#endif
 
 inline void ReadScene(TKinetorama &scene, const Bytes &bytes, int32_t v) {
   VersionScope version(v);

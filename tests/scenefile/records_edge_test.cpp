@@ -283,6 +283,8 @@ TEST(SpriteRecordEdges, FrameSkippedForLowResourcesIsDroppedAndReadingGoesOn) {
   EXPECT_EQ(read.Name, "After");
 }
 
+// Linux only: stored sounds are copied into the Linux port's private temporary folder.
+#if !defined(_WIN32)
 TEST(SoundRecordEdges, StoredSoundGoesToATemporaryCopyDeletedWithTheScene) {
   TempFolderScope temp;
   const auto source = temp.base / "source.wav";
@@ -340,6 +342,7 @@ TEST(SoundRecordEdges, ShortSoundDataFailsTheLoad) {
   TSpanStream stream(bytes);
   EXPECT_THROW(audio.LoadFromStream(stream), TReadError);
 }
+#endif
 
 TEST(SoundRecordEdges, WithoutATemporaryFolderTheSoundIsSkippedOver) {
   SetTempFolder(nullptr);
