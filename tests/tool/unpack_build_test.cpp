@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace vis {
 namespace {
@@ -343,6 +344,60 @@ TEST_F(UnpackedScene, OlderFormatsDropWhatTheyCannotHoldWithAWarning) {
   }
   EXPECT_EQ(Build(description, "--format-version 6 --compress").ExitCode, 2);
   EXPECT_EQ(Build(description, "--format-version 17").ExitCode, 2);
+}
+
+// Fields that an older format gives another way are dropped only where that way
+// would change them.
+TEST_F(UnpackedScene, FieldsAFormatGivesAnotherWayAreNotReportedDropped) {
+  using json = nlohmann::ordered_json;
+  auto scaleY = [](double startOffset, double endOffset) {
+    return [=](json &d) {
+      for (json &s : d["Scene"]["Sprites"][0]["Moving"]["Steps"]) {
+        s["ScaleYStart"] = s["ScaleXStart"].get<double>() + startOffset;
+        s["ScaleYEnd"] = s["ScaleXEnd"].get<double>() + endOffset;
+      }
+    };
+  };
+  auto frame12 = [](char digit) {
+    return [=](json &d) {
+      d["Scene"]["Sprites"][0]["Frames"][0]["Format12Block"] = std::string(2 * 1212, digit);
+    };
+  };
+  const struct {
+    const char *What;
+    int Version;
+    std::function<void(json &)> Edit;
+    const char *Field;
+    bool Dropped;
+  } cases[] = {
+      {"vertical scale as the horizontal one", 12, scaleY(0, 0), "ScaleYStart", false},
+      {"vertical scale of its own", 12, scaleY(0.5, 0), "ScaleYStart", true},
+      {"a vertical end scale of its own", 12, scaleY(0, 0.5), "ScaleYStart", true},
+      {"vertical scale in a format that holds it", 13, scaleY(0.5, 0.5), "ScaleYStart", false},
+      {"zero bytes of an unused group", 5,
+       [](json &d) { d["Scene"]["Unused"]["AfterSceneName2"] = std::string(28, '0'); },
+       "AfterSceneName2", false},
+      {"a zero block of format 12", 13, frame12('0'), "Format12Block", false},
+      {"a block of format 12", 13, frame12('5'), "Format12Block", true},
+      {"the same block in format 12", 12, frame12('5'), "Format12Block", false},
+      {"the size of a stored picture", 5,
+       [](json &d) {
+         json &frames = d["Scene"]["Sprites"][0]["Frames"];
+         for (size_t i = 1; i < frames.size(); ++i) {
+           frames[i].erase("Width");
+           frames[i].erase("Height");
+         }
+       },
+       "Width", false},
+  };
+  for (const auto &c : cases) {
+    json edited = description;
+    c.Edit(edited);
+    const auto r = Build(edited, "--format-version " + std::to_string(c.Version));
+    ASSERT_EQ(r.ExitCode, 0) << c.What << "\n" << r.Err;
+    const std::string warning = "cannot hold " + std::string(c.Field) + ";";
+    EXPECT_EQ(r.Err.find(warning) != std::string::npos, c.Dropped) << c.What << "\n" << r.Err;
+  }
 }
 
 TEST_F(UnpackedScene, HostileOrMistypedDescriptionsAreRefused) {
