@@ -15,9 +15,19 @@ target_link_libraries(vistrelle_core PUBLIC JPEG::JPEG GIF::GIF PNG::PNG Threads
 
 # The headless port (the headless commands and tests); no FFmpeg here, so no video files.
 file(GLOB HEADLESS_SOURCES CONFIGURE_DEPENDS src/platform/headless/*.cpp)
-list(REMOVE_ITEM HEADLESS_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/headless/video_encoder.cpp)
+list(REMOVE_ITEM HEADLESS_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/headless/video_encoder.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/headless/video_support_ffmpeg.cpp)
 add_library(vistrelle_headless STATIC ${HEADLESS_SOURCES})
 target_link_libraries(vistrelle_headless PUBLIC vistrelle_core)
+
+# The tool, a console program: the headless commands, with the Windows port's part.
+file(GLOB TOOL_SOURCES CONFIGURE_DEPENDS src/tool/*.cpp)
+foreach(linux_only cmd_play cmd_config tool_port_linux)
+  list(REMOVE_ITEM TOOL_SOURCES ${CMAKE_SOURCE_DIR}/src/tool/${linux_only}.cpp)
+endforeach()
+add_executable(vistrelle ${TOOL_SOURCES})
+target_link_libraries(vistrelle PRIVATE vistrelle_headless)
+target_compile_definitions(vistrelle PRIVATE VISTRELLE_VERSION="${PROJECT_VERSION}")
 
 # GoogleTest from the sources that Debian's libgtest-dev ships.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

@@ -3,6 +3,7 @@
 #include "images/png_file.h"
 #include "platform/headless/png_sequence.h"
 #include "platform/headless/video_encoder.h"
+#include "platform/headless/video_support.h"
 #include "tool/cmd_trace.h"
 #include "tool/progress_bar.h"
 #include "tool/tool_common.h"
@@ -34,8 +35,12 @@ std::string LowerExtension(const std::string &path) {
 
 TOutKind KindOf(const RenderOptions &o) {
   const std::string ext = LowerExtension(o.Out);
-  if (ext == ".mp4" || ext == ".webm" || ext == ".mkv" || ext == ".avi")
+  if (ext == ".mp4" || ext == ".webm" || ext == ".mkv" || ext == ".avi") {
+    if (!VideoFilesSupported())
+      throw UsageError("this build writes no video files (\"" + o.Out +
+                       "\"): -o wants a .png file, or a %d pattern for one per tick");
     return TOutKind::Video;
+  }
   if (ext != ".png")
     throw UsageError("-o wants a .png, .mp4, .webm, .mkv or .avi file, got \"" + o.Out + "\"");
   if (o.Sequence || o.Out.find('%') != std::string::npos)

@@ -30,22 +30,13 @@ void WriteFileSafely(const std::string &path, std::span<const uint8_t> bytes, bo
     }
   }
   if (executable)
-    fs::permissions(temp,
-                    fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+    fs::permissions(temp, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                     fs::perm_options::add, ec);
   fs::rename(temp, target, ec);
   if (ec) {
     fs::remove(temp, ec);
     throw UsageError("cannot replace " + path);
   }
-}
-
-std::string OwnExecutablePath() {
-  std::error_code ec;
-  const auto p = fs::read_symlink("/proc/self/exe", ec);
-  if (ec)
-    throw UsageError("cannot find this program's own file");
-  return p.string();
 }
 
 } // namespace vis::tool

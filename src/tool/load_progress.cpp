@@ -1,8 +1,9 @@
 #include "tool/load_progress.h"
 
+#include "tool/tool_port.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 namespace vis::tool {
 
@@ -42,7 +43,8 @@ private:
   size_t bytes_ = 0;
 };
 
-TLoadProgress::TLoadProgress(std::string label) : TLoadProgress(std::move(label), ::isatty(2)) {}
+TLoadProgress::TLoadProgress(std::string label)
+    : TLoadProgress(std::move(label), StandardErrorIsTerminal()) {}
 
 TLoadProgress::TLoadProgress(std::string label, bool enabled)
     : label_(std::move(label)), enabled_(enabled), start_(std::chrono::steady_clock::now()),

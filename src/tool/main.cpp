@@ -1,21 +1,14 @@
 #include "host/run_mode.h"
-#include "host/temp_files.h"
-#include "platform/linux/ffmpeg_avi_source.h"
-#include "platform/linux/huge_pages.h"
-#include "platform/linux/linux_saver_main.h"
-#include "platform/linux/posix_temp_folder.h"
-#include "platform/linux/text_rasterizer_install.h"
 #include "scenefile/container.h"
 #include "tool/cmd_build.h"
 #include "tool/cmd_check.h"
-#include "tool/cmd_config.h"
 #include "tool/cmd_info.h"
 #include "tool/cmd_pack.h"
-#include "tool/cmd_play.h"
 #include "tool/cmd_render.h"
 #include "tool/cmd_trace.h"
 #include "tool/cmd_unpack.h"
 #include "tool/tool_common.h"
+#include "tool/tool_port.h"
 
 #include <CLI/CLI.hpp>
 
@@ -30,31 +23,26 @@ void PrintJson(const nlohmann::ordered_json &j) {
 
 namespace {
 int Run(int argc, char **argv) {
-  CLI::App app{"vistrelle: plays, inspects and builds Vistrelle saver files"};
+  CLI::App app{"vistrelle: plays, inspects and builds Vistrelle saver files" + PortHelpNote()};
   app.require_subcommand(1);
+  // The same arguments on every platform: a path such as /tmp/x is no option on Windows.
+  app.allow_windows_style_options(false);
   app.set_version_flag("--version", "vistrelle " VISTRELLE_VERSION);
   int exitCode = kExitOk;
   // Temporary files carry the saver's marker, so a saver's start-up sweep removes
   // what a killed run left.
   StartTempFileMarker();
-  try {
-    SetTempFolder(OpenPosixTempFolder()); // clips play from files in our private folder
-  } catch (const std::exception &) {
-    // without one, clips show nothing, as in the saver
-  }
-  RegisterFfmpegAviSource();       // scenes with clips load as they do in the saver
-  InstallFreeTypeTextRasterizer(); // and text frames render with the installed fonts
+  InstallPortServices();
   AddCheckCommand(app, exitCode);
-  AddConfigCommand(app, exitCode);
   AddInfoCommand(app, exitCode);
   AddPackCommand(app, exitCode);
-  AddPlayCommand(app, exitCode);
   AddTraceCommand(app, exitCode);
   AddRenderCommand(app, exitCode);
   AddUnpackCommand(app, exitCode);
   AddBuildCommand(app, exitCode);
+  AddPortCommands(app, exitCode);
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  NormalizeHackArguments(arguments);
+  NormalizePortArguments(arguments);
   const auto isCommand = [&app](const std::string &name) {
     for (const CLI::App *sub : app.get_subcommands({}))
       if (sub->get_name() == name)
@@ -97,9 +85,8 @@ int Run(int argc, char **argv) {
 } // namespace vis::tool
 
 int main(int argc, char **argv) {
-  vis::InstallHugePageAdvice(); // screen-sized pictures: fewer address translation misses
   // A packed saver, or one started with the saver switches, is the saver itself.
-  if (const std::optional<int> saver = vis::RunAsSaverIfAsked(argc, argv))
+  if (const std::optional<int> saver = vis::tool::StartPort(argc, argv))
     return *saver;
   return vis::tool::Run(argc, argv);
 }

@@ -1,23 +1,13 @@
 #include "tool/progress_bar.h"
 
+#include "tool/tool_port.h"
+
 #include <cstdio>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace vis::tool {
-namespace {
-
-int TerminalWidth() {
-  winsize size{};
-  if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
-    return size.ws_col;
-  return 80;
-}
-
-} // namespace
 
 TProgressBar::TProgressBar(std::string label, int64_t total)
-    : label_(std::move(label)), total_(total), enabled_(::isatty(STDERR_FILENO) == 1) {}
+    : label_(std::move(label)), total_(total), enabled_(StandardErrorIsTerminal()) {}
 
 TProgressBar::~TProgressBar() {
   Finish();
@@ -43,7 +33,7 @@ void TProgressBar::Draw(bool force) {
   if (!enabled_)
     return;
   // One column short of the width: a full line would wrap on some terminals.
-  const std::string line = FormatProgressLine(label_, done_, total_, TerminalWidth() - 1);
+  const std::string line = FormatProgressLine(label_, done_, total_, StandardErrorColumns() - 1);
   const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::steady_clock::now() - start_)
                        .count();

@@ -201,6 +201,7 @@ private:
 // A clip record: counted-string name, int32 size, the AVI file.
 std::vector<uint8_t> ClipRecord(const AnsiString &name, const std::vector<uint8_t> &clip) {
   std::vector<uint8_t> out;
+  out.reserve(1 + name.size() + 4 + clip.size());
   out.push_back(static_cast<uint8_t>(name.size()));
   out.insert(out.end(), name.begin(), name.end());
   const auto size = static_cast<uint32_t>(clip.size());

@@ -4,20 +4,26 @@
 #include "host/temp_files.h"
 #include "tool/tool_common.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace vis::tool {
 
 namespace {
 constexpr size_t kMaxNameBytes = 120;
 
+#if !defined(_WIN32)
 bool FolderIsEmpty(int dir) {
   const int copy = ::dup(dir);
   if (copy < 0)
@@ -37,6 +43,7 @@ bool FolderIsEmpty(int dir) {
   ::closedir(d);
   return empty;
 }
+#endif
 
 std::string Numbered(const std::string &name, int n) {
   const size_t dot = name.rfind('.');
@@ -72,6 +79,24 @@ std::string CleanFileName(const std::string &stored, const std::string &fallback
   return out.empty() ? fallback : out;
 }
 
+#if defined(_WIN32)
+// Windows: the folder by its path; a file is made with CREATE_NEW, so nothing that stands
+// under its name is written through (a link in the folder is deleted first, not followed).
+TUnpackFolder::TUnpackFolder(const std::string &path, bool overwrite)
+    : path_(path), overwrite_(overwrite) {
+  std::error_code ec;
+  std::filesystem::create_directory(path, ec);
+  if (!std::filesystem::is_directory(path, ec))
+    throw UsageError("cannot create " + path);
+  if (!overwrite &&
+      std::filesystem::directory_iterator(path, ec) != std::filesystem::directory_iterator())
+    throw UsageError(path + " is not empty; pass --force to write into it");
+  if (ec)
+    throw UsageError("cannot open folder " + path + ": " + ec.message());
+}
+
+TUnpackFolder::~TUnpackFolder() = default;
+#else
 TUnpackFolder::TUnpackFolder(const std::string &path, bool overwrite)
     : path_(path), overwrite_(overwrite) {
   if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST)
@@ -90,6 +115,7 @@ TUnpackFolder::~TUnpackFolder() {
   if (dir_ >= 0)
     ::close(dir_);
 }
+#endif
 
 std::string TUnpackFolder::Folded(const std::string &name) {
   std::string f = name;
@@ -108,6 +134,30 @@ std::string TUnpackFolder::Add(const std::string &wanted, std::span<const uint8_
   return name;
 }
 
+#if defined(_WIN32)
+void TUnpackFolder::Write(const std::string &name, std::span<const uint8_t> bytes) {
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+    throw UsageError("refusing the file name \"" + name + "\"");
+  taken_.insert(Folded(name));
+  const std::string target = path_ + "\\" + name;
+  if (overwrite_ && !DeleteFileA(target.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
+    throw UsageError("cannot replace " + target);
+  const HANDLE file = CreateFileA(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    throw UsageError("cannot create " + target);
+  size_t done = 0;
+  bool ok = true;
+  while (ok && done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1 << 30));
+    DWORD written = 0;
+    ok = WriteFile(file, bytes.data() + done, chunk, &written, nullptr) && written > 0;
+    done += written;
+  }
+  if (!CloseHandle(file) || !ok)
+    throw UsageError("cannot write " + target);
+}
+#else
 void TUnpackFolder::Write(const std::string &name, std::span<const uint8_t> bytes) {
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
     throw UsageError("refusing the file name \"" + name + "\"");
@@ -135,5 +185,6 @@ void TUnpackFolder::Write(const std::string &name, std::span<const uint8_t> byte
   if (::close(fd) != 0)
     throw UsageError("cannot write " + path_ + "/" + name + ": " + std::strerror(errno));
 }
+#endif
 
 } // namespace vis::tool

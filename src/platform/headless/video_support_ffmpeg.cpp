@@ -1,0 +1,9 @@
+#include "platform/headless/video_support.h"
+
+namespace vis {
+
+bool VideoFilesSupported() {
+  return true;
+}
+
+} // namespace vis
