@@ -80,14 +80,14 @@ void TakeKeyColorFromImage(TFrame &f) {
 }
 } // namespace
 
-void TFrame::LoadFromStream(TStream &stream, bool withPictures) {
+[[gnu::flatten]] void TFrame::LoadFromStream(TStream &stream, bool withPictures) {
   const int32_t v = StreamVersion();
   TRecordReader r(stream, v, Sprite && Sprite->Scene && Sprite->Scene->KeepStoredBlocks);
   r.WithPictures = withPictures;
   PictureStored = false;
   if (!withPictures)
     Width = Height = 1;
-  Describe(r, *this, v);
+  r.Read(*this);
   if (!withPictures)
     return;
 

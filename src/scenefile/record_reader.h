@@ -11,7 +11,9 @@ namespace vis {
 
 // Gives the record layouts their reading: plain reads into the fields, so that a
 // stream cut short leaves the rest at their defaults; kept blocks are copied when the
-// load keeps them. The record entry points (LoadFromStream) set up one per record.
+// load keeps them. The record entry points (LoadFromStream) set up one per record;
+// they are flattened ([[gnu::flatten]]), so that the walk compiles to the straight run of
+// reads that a hand-written reader would be.
 class TRecordReader {
 public:
   TRecordReader(TStream &stream, int32_t version, bool keep)
@@ -21,6 +23,8 @@ public:
   TSprite *Sprite = nullptr; // the sprite whose records are read
   TMoving *Moving = nullptr; // the motion controller whose steps are read
   bool WithPictures = true;  // a frame decodes its pictures (otherwise skips them)
+
+  template <class T> void Read(T &record) { Describe(*this, record, version_); }
 
   static constexpr bool Holds(bool held) { return held; }
 

@@ -56,13 +56,13 @@ void TRecordReader::Sprites(const char *, TKinetorama &s, bool first) {
   }
 }
 
-void LoadSceneRecord(TKinetorama &s, TStream &stream) {
+[[gnu::flatten]] void LoadSceneRecord(TKinetorama &s, TStream &stream) {
   const int32_t v = StreamVersion();
   TRecordReader r(stream, v, s.KeepStoredBlocks);
-  Describe(r, s, v);
+  r.Read(s);
 }
 
-void TKinetorama::LoadFromStream(TStream &stream) {
+[[gnu::flatten]] void TKinetorama::LoadFromStream(TStream &stream) {
   LoadSceneRecord(*this, stream);
 }
 

@@ -9,27 +9,28 @@
 
 namespace vis {
 
-void TStartAndFinish::LoadFromStream(TStream &stream) {
+[[gnu::flatten]] void TStartAndFinish::LoadFromStream(TStream &stream) {
   TRecordReader r(stream, StreamVersion(), false);
-  Describe(r, *this, StreamVersion());
+  r.Read(*this);
 }
 
-void TMovingStep::LoadFromStream(TStream &stream, TKinetorama &scene, TSprite *sprite) {
+[[gnu::flatten]] void TMovingStep::LoadFromStream(TStream &stream, TKinetorama &scene,
+                                                  TSprite *sprite) {
   const int32_t v = StreamVersion();
   TRecordReader r(stream, v, false);
-  Describe(r, *this, v);
+  r.Read(*this);
   Prepare(scene, sprite);
 }
 
-void TAudioItem::LoadFromStream(TStream &stream) {
+[[gnu::flatten]] void TAudioItem::LoadFromStream(TStream &stream) {
   TRecordReader r(stream, StreamVersion(), false);
-  Describe(r, *this, StreamVersion());
+  r.Read(*this);
 }
 
-void TAudioFile::LoadFromStream(TStream &stream) {
+[[gnu::flatten]] void TAudioFile::LoadFromStream(TStream &stream) {
   const int32_t v = StreamVersion();
   TRecordReader r(stream, v, KeepStoredData);
-  Describe(r, *this, v);
+  r.Read(*this);
 }
 
 void TRecordReader::SoundName(const char *, TAudioFile &a) {

@@ -8,23 +8,23 @@
 
 namespace vis {
 
-void TSprite::LoadFromStream(TStream &stream) {
+[[gnu::flatten]] void TSprite::LoadFromStream(TStream &stream) {
   const int32_t v = StreamVersion();
   TRecordReader r(stream, v, false);
   r.Sprite = this;
-  Describe(r, *this, v);
+  r.Read(*this);
 }
 
 void TRecordReader::Object(const char *, TMoving &m) {
   m.LoadFromStream(r_.Stream(), Sprite);
 }
 
-void TMoving::LoadFromStream(TStream &stream, TSprite *sprite) {
+[[gnu::flatten]] void TMoving::LoadFromStream(TStream &stream, TSprite *sprite) {
   const int32_t v = StreamVersion();
   TRecordReader r(stream, v, false);
   r.Sprite = sprite;
   r.Moving = this;
-  Describe(r, *this, v);
+  r.Read(*this);
 }
 
 void TRecordReader::ReadItem(TMovingStep &step, std::vector<std::unique_ptr<TMovingStep>> &) {
