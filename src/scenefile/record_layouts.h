@@ -12,6 +12,7 @@
 // A visitor V provides, each taking the field's name first:
 //   Int32, Byte, Flag, Color, Real, Text, Lines, Point     plain fields
 //   KeptByte(name, uint8_t&)        a byte kept for rewriting, unused by playback
+//   FixedBytes(name, std::array&)   bytes of a fixed count
 //   Group(name, TParamGroup&)       a nested group of fields (DescribeGroup)
 //   Object(name, TMoving&)          a nested record
 //   List(name, list, add)           a counted list of records; add() appends a new one
@@ -33,7 +34,6 @@
 #include "motion/moving.h"
 #include "motion/moving_step.h"
 #include "motion/start_and_finish.h"
-#include "scenefile/unused_layout.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,6 +3,7 @@
 #include "scenefile/byte_capture.h"
 #include "scenefile/counted_items.h"
 #include "scenefile/record_layouts.h"
+#include "scenefile/unused_layout.h"
 
 #include <array>
 #include <cstdint>

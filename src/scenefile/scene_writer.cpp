@@ -9,6 +9,7 @@
 #include "motion/moving_step.h"
 #include "motion/start_and_finish.h"
 #include "scenefile/record_layouts.h"
+#include "scenefile/unused_layout.h"
 
 #include <algorithm>
 #include <filesystem>

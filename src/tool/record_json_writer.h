@@ -21,6 +21,7 @@ public:
   TJsonWriter(bool everyStoredField, TUnpackFolder *folder)
       : every_(everyStoredField), folder_(folder) {}
 
+  // Describing only reads the record; the layouts take every record by reference.
   template <class T> json Record(const T &record) {
     json fields = json::object(), files = json::object(), unused = json::object();
     std::swap(j_, fields);
