@@ -98,6 +98,7 @@ void DispatchMode(THostState &state, IHostPlatform &platform, std::optional<TRun
   const TDisplayFormat display = platform.DisplayFormat();
   if (IsPaletteDisplay(display.BitsPerPixel, display.Planes))
     state.PaletteMode = true;
+  platform.UsePaletteMode(state.PaletteMode);
   state.ToolhelpAvailable = platform.ToolhelpAvailable();
   state.RunMode = forcedMode.value_or(ChooseRunMode(state.ProgramPath, state.Arguments));
   platform.SweepTempFiles(TempFileMarker());

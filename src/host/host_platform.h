@@ -42,6 +42,9 @@ public:
   virtual ~IHostPlatform() = default;
 
   virtual TDisplayFormat DisplayFormat() = 0;
+  // The outcome of the palette test, before any scene exists: the engine's palette
+  // steps happen only when it is on. Ports without palette displays ignore it.
+  virtual void UsePaletteMode(bool on) { (void)on; }
   // Whether the system has the process-snapshot services; only then does the saver
   // tell it "screen saver running".
   virtual bool ToolhelpAvailable() = 0;

@@ -7,15 +7,17 @@
 
 namespace vis {
 
-// A stored value: registry-like stores keep strings and 32-bit integers.
+// A stored value: registry-like stores keep strings and 32-bit integers; anything else
+// (binary data, string lists) is svOther, which no reader accepts.
 struct TSettingsValue {
-  enum class Kind { svString, svInteger };
+  enum class Kind { svString, svInteger, svOther };
   Kind Type = Kind::svString;
   std::string Text;    // svString
   int32_t Integer = 0; // svInteger
 
   static TSettingsValue String(std::string text) { return {Kind::svString, std::move(text), 0}; }
   static TSettingsValue Int(int32_t v) { return {Kind::svInteger, {}, v}; }
+  static TSettingsValue Other() { return {Kind::svOther, {}, 0}; }
 };
 
 // A settings value that has another type than the one asked for.
