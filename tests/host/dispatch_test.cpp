@@ -61,6 +61,7 @@ private:
 class TFakePlatform : public IHostPlatform {
 public:
   TDisplayFormat DisplayFormat() override { return display; }
+  void UsePaletteMode(bool on) override { paletteModes.push_back(on); }
   bool ToolhelpAvailable() override { return false; }
   TRect ScreenRect() override { return {0, 0, 1024, 768}; }
   TRect ClientRect(THostWindow w) override {
@@ -107,6 +108,7 @@ public:
   IPasswordService &Passwords() override { return passwords; }
 
   TLog log;
+  std::vector<bool> paletteModes; // what UsePaletteMode was told
   TDisplayFormat display;
   bool windowCreates = true, loadFails = false;
   TMessageBoxAnswer answer = TMessageBoxAnswer::maNo;
@@ -176,9 +178,12 @@ TEST_F(Dispatch, PaletteTestAndSweep) {
     state.ProgramPath = path;
     state.Arguments = {"/a"};
     platform.display = {c.bits, c.planes};
+    platform.paletteModes.clear();
     DispatchMode(state, platform);
     EXPECT_EQ(state.PaletteMode, c.palette);
     EXPECT_EQ(state.RunMode, TRunMode::rmChangePassword);
+    // The engine's palette steps learn the outcome.
+    EXPECT_EQ(platform.paletteModes, std::vector<bool>{c.palette});
   }
 }
 

@@ -1,0 +1,19 @@
+# The saver runtime: the GUI image in front of every Windows saver file, and what its
+# tests under Wine need (scripts/test-windows-runtime). Included by the Windows build's
+# target list after the core and GoogleTest.
+file(GLOB WIN32_PORT_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
+list(FILTER WIN32_PORT_SOURCES EXCLUDE REGEX "/runtime_main\\.cpp$")
+add_library(vistrelle_win32 STATIC ${WIN32_PORT_SOURCES})
+target_link_libraries(vistrelle_win32 PUBLIC vistrelle_core winmm gdi32 user32 shell32 advapi32)
+
+# Every saver file carries this image: no symbols, unused sections dropped.
+add_executable(vistrelle-runtime WIN32 src/platform/win32/runtime_main.cpp)
+target_link_libraries(vistrelle-runtime PRIVATE vistrelle_win32)
+target_link_options(vistrelle-runtime PRIVATE -s -Wl,--gc-sections)
+
+# A window for the preview test to hand to "/p".
+add_executable(preview_host tests/win32/preview_host.cpp)
+target_link_libraries(preview_host PRIVATE gdi32)
+
+add_executable(vistrelle_win32_tests tests/win32/win32_port_test.cpp)
+target_link_libraries(vistrelle_win32_tests PRIVATE vistrelle_win32 gtest gtest_main)
