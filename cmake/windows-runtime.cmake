@@ -15,5 +15,9 @@ target_link_options(vistrelle-runtime PRIVATE -s -Wl,--gc-sections)
 add_executable(preview_host tests/win32/preview_host.cpp)
 target_link_libraries(preview_host PRIVATE gdi32)
 
+if(NOT TARGET gtest) # GoogleTest from the sources that Debian's libgtest-dev ships
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+endif()
 add_executable(vistrelle_win32_tests tests/win32/win32_port_test.cpp)
 target_link_libraries(vistrelle_win32_tests PRIVATE vistrelle_win32 gtest gtest_main)

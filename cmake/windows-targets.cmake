@@ -49,3 +49,6 @@ add_executable(vistrelle_tests ${WINDOWS_TEST_SOURCES})
 target_include_directories(vistrelle_tests PRIVATE tests)
 target_link_libraries(vistrelle_tests PRIVATE vistrelle_headless gtest gtest_main gmock)
 target_compile_definitions(vistrelle_tests PRIVATE TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+
+# The saver runtime and its tests.
+include(cmake/windows-runtime.cmake)
