@@ -26,7 +26,7 @@ foreach(linux_only cmd_play cmd_config tool_port_linux)
   list(REMOVE_ITEM TOOL_SOURCES ${CMAKE_SOURCE_DIR}/src/tool/${linux_only}.cpp)
 endforeach()
 add_executable(vistrelle ${TOOL_SOURCES})
-target_link_libraries(vistrelle PRIVATE vistrelle_headless)
+target_link_libraries(vistrelle PRIVATE vistrelle_headless vistrelle_win32)
 target_compile_definitions(vistrelle PRIVATE VISTRELLE_VERSION="${PROJECT_VERSION}")
 
 # GoogleTest from the sources that Debian's libgtest-dev ships.

@@ -1,10 +1,12 @@
 // The Windows port of the tool: the headless commands. Playing and configuring savers is
 // the saver runtime's part on Windows.
+#include "platform/win32/avifile_source.h"
+#include "platform/win32/gdi_text_rasterizer.h"
 #include "tool/file_output.h"
 #include "tool/tool_common.h"
 #include "tool/tool_port.h"
 
-#include <windows.h>
+#include "platform/win32/win32_api.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -23,8 +25,10 @@ std::optional<int> StartPort(int, char **) {
 }
 
 void InstallPortServices() {
-  // No clip reader and no text rasteriser yet: clip frames stay empty and text frames
-  // render no text, as the headless port without fonts does.
+  // Text frames and clips as the saver runtime shows them: GDI with the system's fonts,
+  // the system's AVIFile services.
+  InstallGdiTextRasterizer();
+  RegisterAviFileSource();
 }
 
 void AddPortCommands(CLI::App &, int &) {}
@@ -32,8 +36,8 @@ void AddPortCommands(CLI::App &, int &) {}
 void NormalizePortArguments(std::vector<std::string> &) {}
 
 std::string PortHelpNote() {
-  return "\nThis Windows build renders text frames without text and clip frames empty, and "
-         "writes PNG pictures only (no video files).";
+  return "\nThis Windows build renders text frames with the system's fonts (GDI) and clips "
+         "through the system's AVIFile services, and writes PNG pictures only (no video files).";
 }
 
 bool StandardErrorIsTerminal() {
