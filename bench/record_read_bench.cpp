@@ -6,10 +6,10 @@
 #include "../tests/support/scene_build.h"
 #include "base/stream.h"
 #include "engine/kinetorama.h"
-#include "motion/audio_file.h"
-#include "motion/start_and_finish.h"
+#include "engine/motion/audio_file.h"
+#include "engine/motion/start_and_finish.h"
+#include "engine/stream_version.h"
 #include "scenefile/scene_writer.h"
-#include "scenefile/stream_version.h"
 
 #include <benchmark/benchmark.h>
 

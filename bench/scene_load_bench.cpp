@@ -3,9 +3,9 @@
 // record and the memory it needed at its peak and kept afterwards.
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
-#include "engine/scene_loading.h"
 #include "engine/sprite.h"
 #include "scenefile/container_writer.h"
+#include "scenefile/scene_loading.h"
 #include "scenefile/scene_writer.h"
 
 #include <benchmark/benchmark.h>

@@ -7,11 +7,11 @@
 #include "../tests/support/scene_build.h"
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/effect_sprite.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
 #include "engine/sprite.h"
 #include "images/canvas.h"
-#include "motion/effect_sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
 #include "platform/headless/headless_run.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@ find_package(Threads REQUIRED)
 
 file(GLOB_RECURSE CORE_SOURCES CONFIGURE_DEPENDS
   src/base/*.cpp src/host/*.cpp src/scenefile/*.cpp src/images/*.cpp
-  src/engine/*.cpp src/motion/*.cpp)
+  src/engine/*.cpp)
 add_library(vistrelle_core STATIC ${CORE_SOURCES})
 target_include_directories(vistrelle_core PUBLIC src)
 target_link_libraries(vistrelle_core PUBLIC JPEG::JPEG GIF::GIF PNG::PNG Threads::Threads)

@@ -1,4 +1,4 @@
-#include "host/free_resources.h"
+#include "base/free_resources.h"
 
 #include <chrono>
 

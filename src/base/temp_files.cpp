@@ -1,4 +1,4 @@
-#include "host/temp_files.h"
+#include "base/temp_files.h"
 
 #include <algorithm>
 #include <array>

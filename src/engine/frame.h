@@ -4,11 +4,11 @@
 #include "base/rect.h"
 #include "base/stream.h"
 #include "engine/shape_frame_render.h"
+#include "engine/stored_blocks.h"
 #include "engine/text_render.h"
 #include "images/avi_image.h"
 #include "images/gif_file.h"
 #include "images/min_gdi_bitmap.h"
-#include "scenefile/stored_blocks.h"
 
 #include <array>
 #include <cstdint>

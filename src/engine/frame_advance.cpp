@@ -1,9 +1,9 @@
 // Stepping the GIF and AVI sources of animated frames, by time or to a given picture.
 #include "base/rounding.h"
 #include "engine/frame.h"
+#include "engine/frame_media_clock.h"
 #include "engine/kinetorama.h"
 #include "engine/sprite.h"
-#include "scenefile/frame_media.h"
 
 namespace vis {
 

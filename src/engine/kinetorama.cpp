@@ -1,10 +1,10 @@
 #include "engine/kinetorama.h"
 
 #include "base/random.h"
+#include "engine/motion/audio_file.h"
 #include "engine/scene_sounds.h"
 #include "engine/sprite.h"
-#include "motion/audio_file.h"
-#include "scenefile/stream_version.h"
+#include "engine/stream_version.h"
 
 #include <algorithm>
 #include <string>

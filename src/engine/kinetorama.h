@@ -3,9 +3,9 @@
 #include "base/colour.h"
 #include "base/rect.h"
 #include "base/stream.h"
-#include "host/dialog_texts.h"
+#include "engine/dialog_texts.h"
+#include "engine/stored_blocks.h"
 #include "images/picture.h"
-#include "scenefile/stored_blocks.h"
 
 #include <cstdint>
 #include <functional>

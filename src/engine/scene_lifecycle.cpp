@@ -2,11 +2,11 @@
 #include "engine/desktop_snapshot.h"
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/moving.h"
 #include "engine/palette_mode.h"
 #include "engine/shape_renderer.h"
 #include "engine/sprite.h"
 #include "images/canvas.h"
-#include "motion/moving.h"
 
 namespace vis {
 

@@ -1,13 +1,13 @@
 // The tick: sounds, advance, collect, grow and merge, compose, counters.
 #include "engine/changed_rects.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/effect_sprite.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
 #include "engine/scene_output.h"
 #include "engine/scene_sounds.h"
 #include "engine/sprite.h"
 #include "engine/tick_compose.h"
-#include "motion/effect_sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
 
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "engine/sprite.h"
 
 #include "engine/frame.h"
-#include "motion/moving.h"
-#include "motion/start_and_finish.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/start_and_finish.h"
 
 namespace vis {
 

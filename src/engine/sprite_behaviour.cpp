@@ -1,10 +1,10 @@
 // A sprite's bounds, drawing, frame sequence and change state during a tick.
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
 #include "engine/scaled_size.h"
 #include "engine/sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
 
 namespace vis {
 

@@ -1,15 +1,15 @@
 #include "engine/tick_compose.h"
 
+#include "base/free_resources.h"
 #include "engine/changed_rects.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/effect_sprite.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
 #include "engine/palette_mode.h"
 #include "engine/scene_output.h"
 #include "engine/sprite.h"
-#include "host/free_resources.h"
 #include "images/canvas.h"
-#include "motion/effect_sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
 
 #include <algorithm>
 #include <cstdint>

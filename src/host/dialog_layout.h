@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/ansi_text.h"
+#include "engine/dialog_texts.h"
 #include "host/dialog_template.h"
-#include "host/dialog_texts.h"
 
 namespace vis {
 

@@ -1,10 +1,10 @@
 #include "host/dispatch.h"
 
+#include "base/temp_files.h"
 #include "host/load_scene.h"
 #include "host/run_mode.h"
 #include "host/saver_window.h"
 #include "host/settings.h"
-#include "host/temp_files.h"
 #include "scenefile/file_integrity.h"
 
 namespace vis {

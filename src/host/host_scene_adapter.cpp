@@ -1,8 +1,8 @@
-#include "engine/host_scene_adapter.h"
+#include "host/host_scene_adapter.h"
 
-#include "engine/scene_loading.h"
-#include "motion/scene_sound_player.h"
+#include "engine/motion/scene_sound_player.h"
 #include "scenefile/container.h"
+#include "scenefile/scene_loading.h"
 
 namespace vis {
 

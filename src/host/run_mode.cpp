@@ -1,6 +1,6 @@
 #include "host/run_mode.h"
 
-#include "host/temp_files.h"
+#include "base/temp_files.h"
 #include "host/utils.h"
 
 namespace vis {

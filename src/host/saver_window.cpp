@@ -1,6 +1,6 @@
 #include "host/saver_window.h"
 
-#include "host/free_resources.h"
+#include "base/free_resources.h"
 
 namespace vis {
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,12 +13,5 @@ std::string UpperCaseAscii(std::string_view s);
 // first character that does not belong to the number; nothing readable gives 0.
 // Values wrap to 32 bits as the platform's conversion does.
 int32_t ParseLeadingInteger(std::string_view s);
-
-// Checksum of the first n bytes (n taken as a 16-bit count): the exclusive-or of the
-// bytes in bits 16..23, the sum of byte k times (k mod 256) modulo 65536 below.
-uint32_t BlockChecksum(std::span<const uint8_t> bytes, uint32_t n);
-inline uint32_t BlockChecksum(std::span<const uint8_t> bytes) {
-  return BlockChecksum(bytes, static_cast<uint32_t>(bytes.size()));
-}
 
 } // namespace vis

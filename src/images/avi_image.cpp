@@ -1,8 +1,8 @@
 #include "images/avi_image.h"
 
 #include "base/rounding.h"
+#include "images/media_player_iface.h"
 #include "images/picture.h"
-#include "motion/media_player_iface.h"
 
 #include <algorithm>
 #include <utility>

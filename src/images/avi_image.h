@@ -1,7 +1,7 @@
 #pragma once
 #include "base/byte_reader.h"
 #include "base/errors.h"
-#include "host/temp_files.h"
+#include "base/temp_files.h"
 #include "images/avi_source.h"
 
 #include <cstdint>

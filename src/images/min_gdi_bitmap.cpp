@@ -1,6 +1,6 @@
 #include "images/min_gdi_bitmap.h"
 
-#include "host/free_resources.h"
+#include "base/free_resources.h"
 
 namespace vis {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "base/stream.h"
-#include "scenefile/stored_blocks.h"
+#include "engine/stored_blocks.h"
 
 namespace vis {
 

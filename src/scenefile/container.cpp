@@ -2,8 +2,8 @@
 
 #include "base/byte_reader.h"
 #include "base/errors.h"
+#include "engine/stream_version.h"
 #include "scenefile/lzh_decoder.h"
-#include "scenefile/stream_version.h"
 #include "scenefile/version_tags.h"
 
 #include <algorithm>

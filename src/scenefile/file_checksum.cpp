@@ -1,6 +1,6 @@
 #include "scenefile/file_checksum.h"
 
-#include "host/utils.h"
+#include "scenefile/block_checksum.h"
 
 #include <vector>
 

@@ -3,25 +3,14 @@
 
 #include "base/errors.h"
 #include "engine/frame.h"
+#include "engine/frame_media_clock.h"
 #include "images/jpeg_image.h"
 
-#include <chrono>
 #include <string>
 
 namespace vis {
 
 namespace {
-uint32_t SystemTickCount() {
-  using namespace std::chrono;
-  return static_cast<uint32_t>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-TTickClock &MediaClock() {
-  static TTickClock clock = SystemTickCount;
-  return clock;
-}
-
 void LoadJpeg(TFrame &frame, ByteReader &r, int32_t size) {
   frame.MediaData = r.ExactBlock(static_cast<size_t>(size));
   TJPEGImage jpeg; // default settings: full colour, accurate integer transform
@@ -41,21 +30,13 @@ void LoadAvi(TFrame &frame, ByteReader &r, int32_t size) {
   // The clip reads its own record; the block it lies in must be there in full.
   if (size > r.Stream().Remaining())
     throw TReadError("Stream read error.");
-  auto clip = std::make_unique<TAVIImage>(MediaClock());
+  auto clip = std::make_unique<TAVIImage>(FrameMediaClock());
   clip->LoadFromStream(r);
   clip->Player = nullptr;
   clip->GetFrame(1, *frame.Picture);
   frame.Media = std::move(clip);
 }
 } // namespace
-
-void SetFrameMediaClock(TTickClock clock) {
-  MediaClock() = clock ? std::move(clock) : TTickClock(SystemTickCount);
-}
-
-uint32_t FrameMediaNow() {
-  return MediaClock()();
-}
 
 void LoadFrameMedia(TFrame &frame, ByteReader &r, int32_t mediaSize) {
   switch (frame.MediaFormat) {

@@ -14,9 +14,4 @@ class TFrame;
 // for a format other than JPEG, GIF or AVI (its bytes could not be stepped over).
 void LoadFrameMedia(TFrame &frame, ByteReader &r, int32_t mediaSize);
 
-// The millisecond clock that clips loaded with frames run on (the system's by default).
-void SetFrameMediaClock(TTickClock clock);
-// The current reading of that clock: what frame animation times clips against.
-uint32_t FrameMediaNow();
-
 } // namespace vis

@@ -1,13 +1,13 @@
 // Reader of the frame record: its stored picture or media and its rendering settings.
 #include "base/errors.h"
+#include "base/free_resources.h"
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
 #include "engine/sprite.h"
-#include "host/free_resources.h"
+#include "engine/stream_version.h"
 #include "images/min_gdi_bitmap.h"
 #include "scenefile/frame_media.h"
 #include "scenefile/record_reader.h"
-#include "scenefile/stream_version.h"
 
 namespace vis {
 

@@ -29,11 +29,11 @@
 #pragma once
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/audio_file.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
+#include "engine/motion/start_and_finish.h"
 #include "engine/sprite.h"
-#include "motion/audio_file.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
-#include "motion/start_and_finish.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/scene_loading.h"
+#include "scenefile/scene_loading.h"
 
 namespace vis {
 

@@ -1,12 +1,12 @@
 // Reader of the scene record, and the reading of the scene's own blocks.
 #include "scenefile/scene_reader.h"
 
+#include "base/free_resources.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/audio_file.h"
 #include "engine/sprite.h"
-#include "host/free_resources.h"
-#include "motion/audio_file.h"
+#include "engine/stream_version.h"
 #include "scenefile/record_reader.h"
-#include "scenefile/stream_version.h"
 
 namespace vis {
 

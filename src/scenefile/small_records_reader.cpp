@@ -1,11 +1,11 @@
 // Readers of the small records: show windows, path steps, sounds and their schedule.
 #include "base/errors.h"
-#include "host/temp_files.h"
-#include "motion/audio_file.h"
-#include "motion/moving_step.h"
-#include "motion/start_and_finish.h"
+#include "base/temp_files.h"
+#include "engine/motion/audio_file.h"
+#include "engine/motion/moving_step.h"
+#include "engine/motion/start_and_finish.h"
+#include "engine/stream_version.h"
 #include "scenefile/record_reader.h"
-#include "scenefile/stream_version.h"
 
 namespace vis {
 

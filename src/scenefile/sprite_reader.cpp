@@ -1,10 +1,10 @@
 // Readers of the sprite record and of the motion record inside it.
 #include "engine/frame.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
 #include "engine/sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
+#include "engine/stream_version.h"
 #include "scenefile/record_reader.h"
-#include "scenefile/stream_version.h"
 
 namespace vis {
 

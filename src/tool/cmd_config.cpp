@@ -1,7 +1,6 @@
 #include "tool/cmd_config.h"
 
 #include "engine/kinetorama.h"
-#include "engine/scene_loading.h"
 #include "host/host_scene.h"
 #include "host/host_state.h"
 #include "host/settings.h"
@@ -9,6 +8,7 @@
 #include "platform/linux/ini_settings_store.h"
 #include "platform/linux/xdg_address_opener.h"
 #include "scenefile/container.h"
+#include "scenefile/scene_loading.h"
 #include "tool/scene_loader.h"
 #include "tool/tool_common.h"
 

@@ -1,10 +1,10 @@
 #include "tool/cmd_trace.h"
 
 #include "base/random.h"
+#include "engine/motion/effect_sprite.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
 #include "engine/sprite.h"
-#include "motion/effect_sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
 #include "platform/headless/headless_desktop.h"
 #include "tool/scene_source.h"
 #include "tool/tool_common.h"

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/stream_version.h"
 #include "scenefile/record_layouts.h"
-#include "scenefile/stream_version.h"
 #include "tool/hex_text.h"
 #include "tool/unpack_folder.h"
 

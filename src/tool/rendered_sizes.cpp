@@ -2,7 +2,7 @@
 
 #include "engine/frame.h"
 #include "engine/sprite.h"
-#include "scenefile/stream_version.h"
+#include "engine/stream_version.h"
 
 namespace vis::tool {
 

@@ -1,7 +1,7 @@
 #include "tool/scene_loader.h"
 
 #include "base/random.h"
-#include "engine/scene_loading.h"
+#include "scenefile/scene_loading.h"
 #include "tool/load_progress.h"
 #include "tool/scene_source.h"
 #include "tool/tool_common.h"

@@ -1,5 +1,5 @@
 // The Linux desktop port of the tool: SDL2, X11, GTK 3, FFmpeg and FreeType.
-#include "host/temp_files.h"
+#include "base/temp_files.h"
 #include "platform/linux/ffmpeg_avi_source.h"
 #include "platform/linux/huge_pages.h"
 #include "platform/linux/linux_saver_main.h"

@@ -1,7 +1,7 @@
 #include "tool/unpack_folder.h"
 
 #include "base/ansi_text.h"
-#include "host/temp_files.h"
+#include "base/temp_files.h"
 #include "tool/tool_common.h"
 
 #include <algorithm>

@@ -4,10 +4,10 @@
 #pragma once
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
+#include "engine/motion/start_and_finish.h"
 #include "engine/sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
-#include "motion/start_and_finish.h"
 #include "picture_test_util.h"
 #include "platform/headless/headless_run.h"
 #include "support/scene_build.h"

@@ -3,9 +3,9 @@
 // observable state (counters, random seed, changed rectangles, every sprite and effect
 // sprite with its path and frames) and the pixels of the screen buffer and the window
 // must be the same.
+#include "base/free_resources.h"
 #include "base/random.h"
-#include "host/free_resources.h"
-#include "motion/effect_sprite.h"
+#include "engine/motion/effect_sprite.h"
 #include "scene_test_rig.h"
 #include "sprite_test_util.h"
 

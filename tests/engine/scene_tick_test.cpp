@@ -1,7 +1,7 @@
+#include "base/free_resources.h"
 #include "engine/changed_rects.h"
 #include "engine/palette_mode.h"
 #include "engine/scene_sounds.h"
-#include "host/free_resources.h"
 #include "scene_test_rig.h"
 
 #include <gtest/gtest.h>

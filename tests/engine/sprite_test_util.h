@@ -3,15 +3,15 @@
 // a millisecond clock that only moves when told to.
 #pragma once
 #include "engine/frame.h"
+#include "engine/frame_media_clock.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
 #include "engine/sprite.h"
 #include "images/avi_image.h"
 #include "images/avi_source.h"
 #include "images/gif_file.h"
-#include "motion/media_player_iface.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
-#include "scenefile/frame_media.h"
+#include "images/media_player_iface.h"
 #include "support/gif_encode.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The per-tick visibility test: show windows, rewinding, hiding pauses, loop limits
 // and the change of visibility.
-#include "motion/start_and_finish.h"
+#include "engine/motion/start_and_finish.h"
 #include "sprite_test_util.h"
 
 #include <gtest/gtest.h>

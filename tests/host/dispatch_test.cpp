@@ -1,7 +1,7 @@
+#include "base/temp_files.h"
 #include "host/dispatch.h"
 #include "host/memory_settings_store.h"
 #include "host/saver_window.h"
-#include "host/temp_files.h"
 #include "host_fakes.h"
 
 #include <gmock/gmock.h>

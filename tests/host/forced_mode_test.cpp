@@ -1,8 +1,8 @@
 // A host that names the run mode itself (the tool playing a saver file) over the real
 // engine: the show of mode 0 ends by itself after the scene's loops, mode 6 does not.
-#include "engine/host_scene_adapter.h"
 #include "engine/kinetorama.h"
 #include "host/dispatch.h"
+#include "host/host_scene_adapter.h"
 #include "host/memory_settings_store.h"
 #include "host/saver_window.h"
 #include "host_fakes.h"

@@ -1,5 +1,5 @@
+#include "base/temp_files.h"
 #include "host/run_mode.h"
-#include "host/temp_files.h"
 
 #include <gtest/gtest.h>
 

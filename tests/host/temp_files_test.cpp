@@ -1,4 +1,4 @@
-#include "host/temp_files.h"
+#include "base/temp_files.h"
 
 #include "base/errors.h"
 #include "platform/linux/posix_temp_folder.h"

@@ -2,8 +2,8 @@
 
 #include "base/byte_writer.h"
 #include "base/stream.h"
+#include "images/media_player_iface.h"
 #include "images/picture.h"
-#include "motion/media_player_iface.h"
 #include "platform/linux/ffmpeg_avi_source.h"
 #include "platform/linux/posix_temp_folder.h"
 

@@ -1,7 +1,7 @@
 #include "images/min_gdi_bitmap.h"
 
 #include "base/errors.h"
-#include "host/free_resources.h"
+#include "base/free_resources.h"
 #include "images/canvas.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Effect sprites: the owner's frames and windows shared, a path of their own.
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
-#include "motion/effect_sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
-#include "motion/start_and_finish.h"
+#include "engine/motion/effect_sprite.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
+#include "engine/motion/start_and_finish.h"
 
 #include <gtest/gtest.h>
 

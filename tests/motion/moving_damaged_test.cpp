@@ -1,5 +1,5 @@
 // Paths of damaged scenes: values far outside the pixel range evaluate without harm.
-#include "motion/effect_sprite.h"
+#include "engine/motion/effect_sprite.h"
 #include "moving_test_util.h"
 
 #include <gtest/gtest.h>

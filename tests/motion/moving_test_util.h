@@ -4,9 +4,9 @@
 #include "base/random.h"
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
 #include "engine/sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
 #include "support/scene_build.h"
 
 #include <cstdint>

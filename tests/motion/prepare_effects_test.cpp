@@ -1,7 +1,7 @@
 // Preparation of effect steps: effect sprites and their two-step paths, with the
 // random draws of one effect sprite before the next.
-#include "motion/effect_paths.h"
-#include "motion/effect_sprite.h"
+#include "engine/motion/effect_paths.h"
+#include "engine/motion/effect_sprite.h"
 #include "moving_test_util.h"
 
 #include <gtest/gtest.h>

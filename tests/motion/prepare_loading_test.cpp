@@ -1,10 +1,10 @@
 // Steps are prepared while they are read, before the motion record's unit flags;
 // PrepareSteps prepares them again with the flags read.
 #include "base/rounding.h"
-#include "motion/effect_sprite.h"
+#include "engine/motion/effect_sprite.h"
+#include "engine/stream_version.h"
 #include "moving_test_util.h"
 #include "scenefile/scene_writer.h"
-#include "scenefile/stream_version.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "motion/media_device.h"
+#include "engine/motion/media_device.h"
 
 #include <cstdint>
 #include <map>

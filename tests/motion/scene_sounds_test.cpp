@@ -1,15 +1,15 @@
-#include "motion/scene_sounds.h"
+#include "engine/motion/scene_sounds.h"
 
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/audio_file.h"
+#include "engine/motion/media_player.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/scene_sound_player.h"
 #include "engine/sprite.h"
 #include "images/avi_image.h"
 #include "images/avi_source.h"
-#include "motion/audio_file.h"
-#include "motion/media_player.h"
-#include "motion/moving.h"
 #include "motion/recording_media_device.h"
-#include "motion/scene_sound_player.h"
 #if !defined(_WIN32)
 #include "platform/linux/posix_temp_folder.h"
 #endif

@@ -1,7 +1,7 @@
 #include "platform/linux/sdl_mixer_device.h"
 
 #include "base/errors.h"
-#include "motion/media_player.h"
+#include "engine/motion/media_player.h"
 #include "platform/linux/ffmpeg_sound_decoder.h"
 #include "platform/linux/posix_temp_folder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "base/colour.h"
 #include "engine/kinetorama.h"
-#include "motion/audio_file.h"
+#include "engine/motion/audio_file.h"
 #include "scenefile/container_writer.h"
 #include "scenefile/saver_file.h"
 #include "scenefile/scene_writer.h"

@@ -1,5 +1,5 @@
 #include "base/stream.h"
-#include "host/utils.h"
+#include "scenefile/block_checksum.h"
 #include "scenefile/file_checksum.h"
 #include "scenefile/saver_file.h"
 

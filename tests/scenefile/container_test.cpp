@@ -1,10 +1,10 @@
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
 #include "base/errors.h"
+#include "engine/stream_version.h"
 #include "scenefile/container.h"
 #include "scenefile/container_writer.h"
 #include "scenefile/lzh_encoder.h"
-#include "scenefile/stream_version.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 #pragma once
 #include "base/byte_writer.h"
+#include "base/free_resources.h"
 #include "base/stream.h"
+#include "base/temp_files.h"
 #include "engine/kinetorama.h"
-#include "host/free_resources.h"
-#include "host/temp_files.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
 #include "images/picture.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
 #if !defined(_WIN32)
 #include "platform/linux/posix_temp_folder.h"
 #endif
-#include "scenefile/stream_version.h"
+#include "engine/stream_version.h"
 #include "support/jpeg_encode.h"
 
 #include <cstdio>

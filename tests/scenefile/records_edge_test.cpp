@@ -1,12 +1,12 @@
 // Edge cases of the record readers: short streams, empty and hostile blocks, media,
 // resources, sounds, sprites left out or marked.
 #include "base/errors.h"
+#include "base/temp_files.h"
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/audio_file.h"
+#include "engine/motion/moving.h"
 #include "engine/sprite.h"
-#include "host/temp_files.h"
-#include "motion/audio_file.h"
-#include "motion/moving.h"
 #include "record_fixtures.h"
 #include "scenefile/scene_writer.h"
 

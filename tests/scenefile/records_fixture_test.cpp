@@ -4,10 +4,10 @@
 #include "engine/frame.h"
 #include "engine/frame_renderers.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
+#include "engine/motion/start_and_finish.h"
 #include "engine/sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
-#include "motion/start_and_finish.h"
 #include "record_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // come back, the others keep their defaults, and writing again gives the same bytes.
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/audio_file.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
+#include "engine/motion/start_and_finish.h"
 #include "engine/sprite.h"
-#include "motion/audio_file.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
-#include "motion/start_and_finish.h"
 #include "record_fixtures.h"
 #include "scenefile/scene_writer.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
 #include "engine/sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
 
 #include <algorithm>
 #include <cstdint>

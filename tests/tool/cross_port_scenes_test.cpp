@@ -5,9 +5,9 @@
 // the two tools' trace and render output byte for byte.
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
 #include "engine/sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
 #include "scenefile/container_writer.h"
 #include "scenefile/scene_writer.h"
 #include "support/gif_encode.h"

@@ -1,6 +1,6 @@
 // The Windows port's own pieces, on the system's services (run under Wine by
 // scripts/test-windows-runtime).
-#include "host/temp_files.h"
+#include "base/temp_files.h"
 #include "images/picture.h"
 #include "platform/win32/gdi_text_rasterizer.h"
 #include "platform/win32/mci_media_device.h"

@@ -1,4 +1,4 @@
-#include "motion/audio_file.h"
+#include "engine/motion/audio_file.h"
 
 namespace vis {
 

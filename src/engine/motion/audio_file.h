@@ -1,8 +1,8 @@
 #pragma once
 #include "base/ansi_text.h"
 #include "base/stream.h"
-#include "host/temp_files.h"
-#include "scenefile/stored_blocks.h"
+#include "base/temp_files.h"
+#include "engine/stored_blocks.h"
 
 #include <cstdint>
 #include <memory>

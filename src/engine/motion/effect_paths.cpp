@@ -1,12 +1,12 @@
 // The paths of effect sprites: a hidden wait of random length, then a scatter or a
 // line by the effect step's kind. The order of random draws is part of the scene.
-#include "motion/effect_paths.h"
+#include "engine/motion/effect_paths.h"
 
 #include "base/random.h"
-#include "motion/effect_sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
-#include "motion/path_math.h"
+#include "engine/motion/effect_sprite.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
+#include "engine/motion/path_math.h"
 
 #include <algorithm>
 #include <cmath>

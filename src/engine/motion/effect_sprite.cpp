@@ -1,7 +1,7 @@
-#include "motion/effect_sprite.h"
+#include "engine/motion/effect_sprite.h"
 
-#include "motion/moving.h"
-#include "motion/moving_step.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
 
 namespace vis {
 

@@ -1,4 +1,4 @@
-#include "motion/media_player.h"
+#include "engine/motion/media_player.h"
 
 #include <array>
 

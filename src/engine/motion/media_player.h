@@ -1,6 +1,6 @@
 #pragma once
-#include "motion/media_device.h"
-#include "motion/media_player_iface.h"
+#include "engine/motion/media_device.h"
+#include "images/media_player_iface.h"
 
 #include <cstdint>
 #include <string>

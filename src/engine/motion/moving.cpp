@@ -1,6 +1,6 @@
-#include "motion/moving.h"
+#include "engine/motion/moving.h"
 
-#include "motion/moving_step.h"
+#include "engine/motion/moving_step.h"
 
 namespace vis {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "base/stream.h"
-#include "motion/step_setup.h"
+#include "engine/motion/step_setup.h"
 
 #include <cstdint>
 #include <memory>

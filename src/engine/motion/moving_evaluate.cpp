@@ -2,10 +2,10 @@
 #include "base/random.h"
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
+#include "engine/motion/path_math.h"
 #include "engine/sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
-#include "motion/path_math.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Building and preparing paths: steps added with given values, paths set up again.
-#include "motion/moving.h"
-#include "motion/moving_step.h"
-#include "motion/path_math.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
+#include "engine/motion/path_math.h"
 
 namespace vis {
 

@@ -1,11 +1,11 @@
-#include "motion/moving_step.h"
+#include "engine/motion/moving_step.h"
 
 #include "base/random.h"
 #include "engine/kinetorama.h"
-#include "motion/effect_paths.h"
-#include "motion/effect_sprite.h"
-#include "motion/moving.h"
-#include "motion/path_math.h"
+#include "engine/motion/effect_paths.h"
+#include "engine/motion/effect_sprite.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/path_math.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "base/colour.h"
 #include "base/stream.h"
-#include "motion/step_setup.h"
+#include "engine/motion/step_setup.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "motion/scene_sound_player.h"
+#include "engine/motion/scene_sound_player.h"
 
-#include "motion/scene_sounds.h"
+#include "engine/motion/scene_sounds.h"
 
 namespace vis {
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/motion/media_device.h"
+#include "engine/motion/media_player.h"
 #include "engine/scene_sounds.h"
-#include "motion/media_device.h"
-#include "motion/media_player.h"
 
 #include <memory>
 

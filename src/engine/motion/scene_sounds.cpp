@@ -1,11 +1,11 @@
-#include "motion/scene_sounds.h"
+#include "engine/motion/scene_sounds.h"
 
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/audio_file.h"
+#include "engine/motion/media_player.h"
+#include "engine/motion/moving.h"
 #include "engine/sprite.h"
-#include "motion/audio_file.h"
-#include "motion/media_player.h"
-#include "motion/moving.h"
 
 #include <stdexcept>
 

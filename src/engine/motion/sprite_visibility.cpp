@@ -1,11 +1,11 @@
 // The per-tick visibility test of every sprite, ordinary or effect sprite.
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
+#include "engine/motion/moving.h"
+#include "engine/motion/moving_step.h"
+#include "engine/motion/path_math.h"
+#include "engine/motion/start_and_finish.h"
 #include "engine/sprite.h"
-#include "motion/moving.h"
-#include "motion/moving_step.h"
-#include "motion/path_math.h"
-#include "motion/start_and_finish.h"
 
 namespace vis {
 

@@ -1,8 +1,8 @@
 #include "platform/linux/linux_platform.h"
 
 #include "base/ansi_text.h"
-#include "host/temp_files.h"
-#include "motion/scene_sound_player.h"
+#include "base/temp_files.h"
+#include "engine/motion/scene_sound_player.h"
 #include "platform/linux/linux_saver_window.h"
 #include "platform/linux/message_box_form.h"
 #include "platform/linux/sdl_mixer_device.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/desktop_snapshot.h"
-#include "engine/host_scene_adapter.h"
 #include "host/host_platform.h"
+#include "host/host_scene_adapter.h"
 #include "host/memory_settings_store.h"
 #include "platform/linux/saver_surface.h"
 #include "platform/linux/timer_schedule.h"

@@ -1,10 +1,10 @@
 // The saver runtime: the image in front of every Windows saver file. Windows starts it
 // with the screen-saver switches; it plays, previews or configures the scene appended
 // to its own file.
+#include "base/temp_files.h"
 #include "host/command_line.h"
 #include "host/dispatch.h"
 #include "host/run_mode.h"
-#include "host/temp_files.h"
 #include "platform/win32/avifile_source.h"
 #include "platform/win32/gdi_text_rasterizer.h"
 #include "platform/win32/registry_settings_store.h"

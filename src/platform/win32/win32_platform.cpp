@@ -1,10 +1,10 @@
 #include "platform/win32/win32_platform.h"
 
-#include "engine/host_scene_adapter.h"
+#include "base/temp_files.h"
+#include "engine/motion/scene_sound_player.h"
 #include "engine/palette_mode.h"
+#include "host/host_scene_adapter.h"
 #include "host/load_scene.h"
-#include "host/temp_files.h"
-#include "motion/scene_sound_player.h"
 #include "platform/win32/mci_media_device.h"
 #include "platform/win32/screen_capture.h"
 #include "platform/win32/toolhelp_probe.h"

@@ -1,7 +1,7 @@
 #include "platform/win32/win32_saver_window.h"
 
-#include "engine/host_scene_adapter.h"
 #include "engine/palette_mode.h"
+#include "host/host_scene_adapter.h"
 #include "host/load_scene.h"
 #include "platform/win32/win32_message_translation.h"
 #include "platform/win32/win32_platform.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/temp_files.h"
+#include "base/temp_files.h"
 
 #include <memory>
 #include <string>
