@@ -76,6 +76,13 @@ TX11SaverSurface::~TX11SaverSurface() {
   }
 }
 
+void TX11SaverSurface::Hide() {
+  if (own_) {
+    XUnmapWindow(display_->Get(), window_);
+    XFlush(display_->Get());
+  }
+}
+
 void TX11SaverSurface::Show() {
   if (own_) {
     TX11ErrorTrap trap(display_->Get());
