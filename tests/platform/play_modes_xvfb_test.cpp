@@ -129,11 +129,7 @@ TEST(AboutAfterTheShow, TheSaverWindowGoesAndTheDialogIsOnTop) {
     const std::vector<std::string> env{x.Env(), "XDG_CONFIG_HOME=" + (dir / "config").string(),
                                        "SDL_AUDIODRIVER=dummy"};
     TChildProcess show({VISTRELLE_BIN, "play", saver}, env);
-    ASSERT_EQ(
-        RunToEnd({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^About One Loop$"},
-                 {x.Env()}),
-        0)
-        << "no About dialog";
+    ASSERT_TRUE(x.WaitForWindowNamed("^About One Loop$")) << "no About dialog";
     // The dialog is centred; the corners show what is under it: no longer the show.
     bool gone = false;
     for (int waited = 0; waited < 5000 && !gone; waited += 50) {

@@ -198,6 +198,17 @@ public:
     return found;
   }
 
+  // Waits until a visible window has this name (a regular expression, as xdotool
+  // takes it). Polls: under a window manager a search can fail while windows are
+  // being framed.
+  bool WaitForWindowNamed(const std::string &name, int timeoutMs = 20000) {
+    for (int waited = 0; waited < timeoutMs; waited += 100) {
+      if (RunToEnd({"xdotool", "search", "--onlyvisible", "--name", name}, {Env()}) == 0)
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
   // Starts openbox on this server, as a user's small window manager; false when it is
   // not installed or does not take over the screen within the wait.
   bool StartWindowManager() {

@@ -45,7 +45,7 @@ void TLinuxSaverWindow::Destroy() {
     return;
   // The procedure sees hmDestroy while the window still exists, but no longer on the
   // screen: the About dialog that the show may open then is not hidden behind it.
-  if (surface_)
+  if (surface_ && !surface_->Gone())
     surface_->Hide();
   if (proc_.SaverWindowProc(*this, {THostMessageKind::hmDestroy, 0, 0}).DefaultProcessing) {
   }
