@@ -4,6 +4,7 @@
 #include "base/stream.h"
 #include "engine/scene_loading.h"
 #include "engine/scene_sounds.h"
+#include "motion/scene_sound_player.h"
 #include "scenefile/frame_media.h"
 
 namespace vis {
@@ -63,10 +64,17 @@ THeadlessRun::THeadlessRun(std::unique_ptr<TKinetorama> scene, const THeadlessOp
   Attach(options);
 }
 
-void THeadlessRun::Attach(const THeadlessOptions &) {
+void THeadlessRun::Attach(const THeadlessOptions &options) {
   window_ = std::make_unique<THeadlessWindow>(scene_->ScreenWidth, scene_->ScreenHeight);
   scene_->Output = window_.get();
-  scene_->Sounds.reset(); // headless runs are silent: no player
+  // Silent, on the virtual clock: the schedule runs as it would, and nothing sounds.
+  auto device = std::make_unique<TVirtualMediaDevice>(clock_);
+  sound_ = device.get();
+  auto sounds = std::make_unique<TSceneSoundPlayer>(std::move(device));
+  player_ = &sounds->Player();
+  scene_->Sounds = std::move(sounds);
+  if (options.NoSound)
+    scene_->PlaySound = false;
 }
 
 THeadlessRun::~THeadlessRun() {
