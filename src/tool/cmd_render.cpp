@@ -121,6 +121,7 @@ void AddRenderCommand(CLI::App &app, int &exitCode) {
       ->required();
   cmd->add_flag("--sequence", opts->Sequence, "one numbered PNG per tick");
   cmd->add_flag("-f,--force", opts->Overwrite, "replace an existing output file");
+  cmd->add_flag("--no-sound", opts->Load.NoSound, "run with the scene's PlaySound off");
   cmd->callback([opts, &exitCode] { exitCode = RunRender(*opts); });
 }
 

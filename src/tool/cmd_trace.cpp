@@ -6,6 +6,7 @@
 #include "engine/motion/moving_step.h"
 #include "engine/sprite.h"
 #include "platform/headless/headless_desktop.h"
+#include "tool/player_json.h"
 #include "tool/scene_source.h"
 #include "tool/tool_common.h"
 
@@ -87,7 +88,11 @@ int RunTrace(TraceOptions &o) {
   auto run = StartHeadlessRun(o.Load);
   std::vector<TRect> rects;
   run->Scene().OnChangedRects = [&rects](const std::vector<TRect> &r) { rects = r; };
-  auto print = [&](const json &state) { o.Json ? PrintJson(state) : PrintPlain(state); };
+  TPlayerCalls player(run->Scene(), run->Player());
+  auto print = [&](json state) {
+    state["Player"] = player.TakeJson();
+    o.Json ? PrintJson(state) : PrintPlain(state);
+  };
   print(TraceStateJson(run->Scene(), {}));
   for (int32_t i = 0; i < o.Ticks; ++i) {
     rects.clear();
@@ -126,6 +131,7 @@ std::unique_ptr<THeadlessRun> StartHeadlessRun(LoadOptions &o) {
   options.Height = o.Height;
   options.Seed = o.Seed;
   options.LoadSprites = !o.NoSprites;
+  options.NoSound = o.NoSound;
   if (!o.Desktop.empty()) {
     try {
       LoadPictureFile(o.Desktop, desktop);
@@ -147,6 +153,7 @@ void AddTraceCommand(CLI::App &app, int &exitCode) {
   AddLoadOptions(*cmd, opts->Load);
   cmd->add_option("--ticks", opts->Ticks, "number of ticks to run")->required();
   cmd->add_flag("--json", opts->Json, "print one JSON object per line");
+  cmd->add_flag("--no-sound", opts->Load.NoSound, "run with the scene's PlaySound off");
   cmd->callback([opts, &exitCode] { exitCode = RunTrace(*opts); });
 }
 

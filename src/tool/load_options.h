@@ -15,6 +15,7 @@ struct LoadOptions {
   uint32_t Seed = 1;
   bool NoSprites = false;
   std::string Desktop;
+  bool NoSound = false; // trace and render: the scene's PlaySound off
 };
 
 void AddLoadOptions(CLI::App &cmd, LoadOptions &o);

@@ -1,6 +1,7 @@
 // The Linux desktop port of the tool: SDL2, X11, GTK 3, FFmpeg and FreeType.
 #include "base/temp_files.h"
 #include "platform/linux/ffmpeg_avi_source.h"
+#include "platform/linux/headless_sound_decoder.h"
 #include "platform/linux/huge_pages.h"
 #include "platform/linux/linux_saver_main.h"
 #include "platform/linux/posix_temp_folder.h"
@@ -29,6 +30,7 @@ void InstallPortServices() {
     // without one, clips show nothing, as in the saver
   }
   RegisterFfmpegAviSource();       // scenes with clips load as they do in the saver
+  RegisterHeadlessSoundDecoder();  // the virtual player knows the sounds' lengths
   InstallFreeTypeTextRasterizer(); // and text frames render with the installed fonts
 }
 

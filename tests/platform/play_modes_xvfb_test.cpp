@@ -97,5 +97,55 @@ TEST_F(PlayModesXvfb, CorruptionQuestionDefaultsToNo) {
   }
 }
 
+// At the end of the show the saver window leaves the screen, then the About dialog
+// appears on top; closing it ends the program. Also under a window manager, where a
+// full-screen window stays above an ordinary one.
+TEST(AboutAfterTheShow, TheSaverWindowGoesAndTheDialogIsOnTop) {
+  if (!HaveProgram("Xvfb") || !HaveProgram("xdotool"))
+    GTEST_SKIP() << "no Xvfb or xdotool";
+  const fs::path dir = fs::path(TEST_OUTPUT_DIR) / "play-modes" / "about-after-the-show";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "config");
+  TKinetorama scene;
+  scene.TimerInterval = 40;
+  scene.BackgroundMode = 2;
+  scene.BackgroundColor = scene.BackgroundFillColor1 = scene.BackgroundFillColor2 =
+      TColor{0x0000FF};
+  scene.LoopLength = 5;
+  scene.LoopLimit = 0;
+  scene.CloseAfterLoops = true;
+  scene.ShowAboutOnExit = true;
+  scene.AboutCaption = "About One Loop";
+  scene.AboutLines1 = {"A red scene"};
+  const std::string saver = (dir / "about.scr").string();
+  WriteSaver(saver, {}, WriteContainer(WriteSceneRecord(scene, 16), ContainerOptions(16, true)));
+  for (const bool windowManager : {false, true}) {
+    SCOPED_TRACE(windowManager ? "under openbox" : "without a window manager");
+    TXvfbSession x(800, 600);
+    if (!x.Ok())
+      GTEST_SKIP() << "Xvfb did not start";
+    if (windowManager && !x.StartWindowManager())
+      GTEST_SKIP() << "openbox is not installed or did not start";
+    const std::vector<std::string> env{x.Env(), "XDG_CONFIG_HOME=" + (dir / "config").string(),
+                                       "SDL_AUDIODRIVER=dummy"};
+    TChildProcess show({VISTRELLE_BIN, "play", saver}, env);
+    ASSERT_TRUE(x.WaitForWindowNamed("^About One Loop$")) << "no About dialog";
+    // The dialog is centred; the corners show what is under it: no longer the show.
+    bool gone = false;
+    for (int waited = 0; waited < 5000 && !gone; waited += 50) {
+      gone = x.PixelAt(3, 3) != kRed && x.PixelAt(796, 596) != kRed && x.PixelAt(400, 300) != kRed;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    x.SaveScreenshot((dir / (windowManager ? "openbox.png" : "bare.png")).string());
+    EXPECT_TRUE(gone) << "the show's window stays on the screen, or over the dialog";
+    EXPECT_TRUE(show.Running()) << "the program ended before the dialog was closed";
+    // xdotool may fail to send the key's release to the window that the press closed.
+    RunToEnd({"xdotool", "search", "--onlyvisible", "--name", "^About One Loop$", "windowfocus",
+              "--sync", "key", "Escape"},
+             {x.Env()});
+    EXPECT_EQ(show.WaitExit(5000), 0);
+  }
+}
+
 } // namespace
 } // namespace vis::test

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -121,6 +122,7 @@ public:
     display_ = XOpenDisplay(name_.c_str());
   }
   ~TXvfbSession() {
+    windowManager_.reset();
     if (display_)
       XCloseDisplay(display_);
     if (pid_ > 0) {
@@ -196,8 +198,45 @@ public:
     return found;
   }
 
+  // Waits until a visible window has this name (a regular expression, as xdotool
+  // takes it). Polls: under a window manager a search can fail while windows are
+  // being framed.
+  bool WaitForWindowNamed(const std::string &name, int timeoutMs = 20000) {
+    for (int waited = 0; waited < timeoutMs; waited += 100) {
+      if (RunToEnd({"xdotool", "search", "--onlyvisible", "--name", name}, {Env()}) == 0)
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+  // Starts openbox on this server, as a user's small window manager; false when it is
+  // not installed or does not take over the screen within the wait.
+  bool StartWindowManager() {
+    if (std::system("command -v openbox >/dev/null 2>&1") != 0)
+      return false;
+    windowManager_ = std::make_unique<TChildProcess>(
+        std::vector<std::string>{"openbox", "--sm-disable"}, std::vector<std::string>{Env()});
+    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    for (int waited = 0; waited < 10000 && windowManager_->Running(); waited += 50) {
+      Atom type = 0;
+      int format = 0;
+      unsigned long count = 0, after = 0;
+      unsigned char *data = nullptr;
+      const int status =
+          XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False,
+                             AnyPropertyType, &type, &format, &count, &after, &data);
+      if (data)
+        XFree(data);
+      if (status == Success && count > 0)
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
 private:
   int width_, height_;
+  std::unique_ptr<TChildProcess> windowManager_; // ends before the server
   pid_t pid_ = -1;
   std::string name_;
   Display *display_ = nullptr;

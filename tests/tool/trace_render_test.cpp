@@ -77,7 +77,8 @@ TEST(ToolTrace, LineSceneTickByTick) {
     "RandSeed":1,"ScreenValid":true,"ChangedRects":[[0,0,0,0],[16,12,32,28]],
     "Sprites":[{"LastX":8,"LastY":6,"ScaleX":1.0,"ScaleY":1.0,"StepIndex":0,"StepTicks":0,
     "StepDistance":10.0,"FrameIndex":0,"FrameTicks":0,"Hidden":false,"Drawn":true,
-    "Changed":true,"NeedsRedraw":true,"DrawRect":[16,12,32,28],"ScreenRect":[16,12,32,28]}]})");
+    "Changed":true,"NeedsRedraw":true,"DrawRect":[16,12,32,28],"ScreenRect":[16,12,32,28]}],
+    "Player":{"Mode":0,"Error":false,"NextAudioFile":0,"Playing":null,"Calls":[]}})");
   EXPECT_EQ(lines[1], tick1);
   // Old and new place overlap and merge.
   EXPECT_EQ(lines[2]["ChangedRects"], json::parse("[[16,12,40,34]]"));

@@ -25,8 +25,9 @@ std::string_view TMediaPlayer::DeviceTypeName(uint8_t index) {
 }
 
 void TMediaPlayer::Open() {
+  Tell(TRequest::Open);
   if (Opened)
-    Close();
+    CloseDevice();
   std::optional<std::string> type;
   if (DeviceType != 0)
     type = std::string(DeviceTypeName(DeviceType));
@@ -43,6 +44,11 @@ void TMediaPlayer::Open() {
 }
 
 void TMediaPlayer::Close() {
+  Tell(TRequest::Close);
+  CloseDevice();
+}
+
+void TMediaPlayer::CloseDevice() {
   if (DeviceID == 0)
     return;
   if (device_.Close(DeviceID) != TMediaError::Ok) {
@@ -54,6 +60,7 @@ void TMediaPlayer::Close() {
 }
 
 void TMediaPlayer::Play() {
+  Tell(TRequest::Play);
   if (AutoRewind) {
     uint32_t position = 0, length = 0;
     const bool havePosition =
@@ -70,6 +77,7 @@ void TMediaPlayer::Play() {
 }
 
 void TMediaPlayer::Stop() {
+  Tell(TRequest::Stop);
   if (device_.Stop(DeviceID) != TMediaError::Ok)
     Error = true;
 }

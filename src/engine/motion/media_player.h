@@ -3,6 +3,7 @@
 #include "images/media_player_iface.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,15 @@ public:
   // without a name.
   static std::string_view DeviceTypeName(uint8_t index);
 
-  void SetDeviceType(uint8_t type) { DeviceType = type; }
+  // The requests a caller makes of the player, for whoever watches them (a trace of
+  // what the sound schedule asks); the close inside Open is not one of them.
+  enum class TRequest { SetDeviceType, Open, Play, Stop, Close };
+  std::function<void(TRequest request)> Observer;
+
+  void SetDeviceType(uint8_t type) {
+    DeviceType = type;
+    Tell(TRequest::SetDeviceType);
+  }
   void SetFileName(const std::string &fileName) override { FileName = fileName; }
   // Opens FileName, closing the open device first.
   void Open() override;
@@ -49,6 +58,12 @@ public:
   bool Error = false; // set by a failing open, close, play or stop; never cleared
 
 private:
+  void Tell(TRequest request) {
+    if (Observer)
+      Observer(request);
+  }
+  void CloseDevice();
+
   TMediaDevice &device_;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/frame_media_clock.h"
 #include "engine/scene_sounds.h"
 #include "scenefile/scene_loading.h"
+#include "engine/motion/scene_sound_player.h"
+#include "scenefile/frame_media.h"
 
 namespace vis {
 
@@ -63,10 +65,17 @@ THeadlessRun::THeadlessRun(std::unique_ptr<TKinetorama> scene, const THeadlessOp
   Attach(options);
 }
 
-void THeadlessRun::Attach(const THeadlessOptions &) {
+void THeadlessRun::Attach(const THeadlessOptions &options) {
   window_ = std::make_unique<THeadlessWindow>(scene_->ScreenWidth, scene_->ScreenHeight);
   scene_->Output = window_.get();
-  scene_->Sounds.reset(); // headless runs are silent: no player
+  // Silent, on the virtual clock: the schedule runs as it would, and nothing sounds.
+  auto device = std::make_unique<TVirtualMediaDevice>(clock_);
+  sound_ = device.get();
+  auto sounds = std::make_unique<TSceneSoundPlayer>(std::move(device));
+  player_ = &sounds->Player();
+  scene_->Sounds = std::move(sounds);
+  if (options.NoSound)
+    scene_->PlaySound = false;
 }
 
 THeadlessRun::~THeadlessRun() {

@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/kinetorama.h"
+#include "engine/motion/media_player.h"
 #include "platform/headless/headless_clock.h"
 #include "platform/headless/headless_desktop.h"
 #include "platform/headless/headless_window.h"
+#include "platform/headless/virtual_media_device.h"
 #include "scenefile/container.h"
 
 #include <cstdint>
@@ -23,11 +25,13 @@ struct THeadlessOptions {
   uint32_t Seed = 1;          // the random state right after the scene is created
   bool LoadSprites = true;    // off: as the configuration modes load
   TBitmap *Desktop = nullptr; // what a desktop-snapshot background shows; none: black
+  bool NoSound = false;       // the scene's PlaySound off
 };
 
 // A reproducible run without a display: a virtual millisecond clock that reads 0 when
 // the scene is created and moves by TimerInterval right before every tick, clips timed
-// by it, and a window whose content is a picture. Loads as the full-screen modes do.
+// by it, a window whose content is a picture, and a player that makes no sound but
+// keeps the time of what the sound schedule plays. Loads as the full-screen modes do.
 // One run at a time: clips of a run read its clock.
 class THeadlessRun {
 public:
@@ -53,6 +57,9 @@ public:
   const ContainerInfo &Container() const { return container_; }
   THeadlessWindow &Window() { return *window_; }
   const HeadlessClock &Clock() const { return *clock_; }
+  // The scene's player and the virtual media services under it.
+  TMediaPlayer &Player() { return *player_; }
+  const TVirtualMediaDevice &Sound() const { return *sound_; }
 
 private:
   void Attach(const THeadlessOptions &options);
@@ -61,6 +68,8 @@ private:
   std::unique_ptr<THeadlessDesktop> desktop_;
   std::unique_ptr<THeadlessWindow> window_;
   std::unique_ptr<TKinetorama> scene_;
+  TVirtualMediaDevice *sound_ = nullptr; // owned by the scene's sound step
+  TMediaPlayer *player_ = nullptr;
   ContainerInfo container_;
 };
 

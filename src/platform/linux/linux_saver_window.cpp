@@ -43,7 +43,10 @@ void TLinuxSaverWindow::DefaultProcessing(const THostMessage &message) {
 void TLinuxSaverWindow::Destroy() {
   if (destroyed_)
     return;
-  // The procedure sees hmDestroy while the window still exists.
+  // The procedure sees hmDestroy while the window still exists, but no longer on the
+  // screen: the About dialog that the show may open then is not hidden behind it.
+  if (surface_ && !surface_->Gone())
+    surface_->Hide();
   if (proc_.SaverWindowProc(*this, {THostMessageKind::hmDestroy, 0, 0}).DefaultProcessing) {
   }
   destroyed_ = true;

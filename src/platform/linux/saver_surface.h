@@ -19,6 +19,9 @@ public:
   virtual THostWindow Handle() const = 0;
   // Makes the window visible (and, for our own full-screen window, takes the focus).
   virtual void Show() = 0;
+  // Takes our own window off the screen (a window of another program stays), as the
+  // window system does before a window is destroyed.
+  virtual void Hide() = 0;
   // Copies the rectangle r of picture into the window's picture, to the same place;
   // nothing reaches the screen before Present.
   virtual void Draw(const TBitmap &picture, const TRect &r) = 0;

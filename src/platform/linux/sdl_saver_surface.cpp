@@ -90,6 +90,11 @@ void TSdlSaverSurface::Show() {
   }
 }
 
+void TSdlSaverSurface::Hide() {
+  SDL_HideWindow(window_);
+  SDL_PumpEvents(); // the request reaches the server before anything else shows
+}
+
 void TSdlSaverSurface::Draw(const TBitmap &picture, const TRect &r) {
   SDL_Surface *surface = SDL_GetWindowSurface(window_);
   if (!surface)

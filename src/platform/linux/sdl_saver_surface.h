@@ -20,6 +20,7 @@ public:
 
   THostWindow Handle() const override { return handle_; }
   void Show() override;
+  void Hide() override;
   void Draw(const TBitmap &picture, const TRect &r) override;
   void Present(std::span<const TRect> rects) override;
   void Stretch(const TBitmap &picture, const TRect &dest) override;

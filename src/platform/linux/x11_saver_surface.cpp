@@ -76,6 +76,13 @@ TX11SaverSurface::~TX11SaverSurface() {
   }
 }
 
+void TX11SaverSurface::Hide() {
+  if (own_) {
+    TX11ErrorTrap trap(display_->Get()); // the parent's owner may take it away any time
+    XUnmapWindow(display_->Get(), window_);
+  }
+}
+
 void TX11SaverSurface::Show() {
   if (own_) {
     TX11ErrorTrap trap(display_->Get());

@@ -25,6 +25,7 @@ public:
   int32_t Width() const { return image_->Width(); }
   int32_t Height() const { return image_->Height(); }
   void Show() override;
+  void Hide() override;
   void Draw(const TBitmap &picture, const TRect &r) override;
   void Present(std::span<const TRect> rects) override;
   void Stretch(const TBitmap &picture, const TRect &dest) override;
