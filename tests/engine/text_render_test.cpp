@@ -3,7 +3,8 @@
 #include "base/errors.h"
 #include "images/canvas.h"
 #include "picture_test_util.h"
-#include "platform/linux/freetype_text.h"
+#include "platform/freetype/freetype_text.h"
+#include "platform/linux/fontconfig_locator.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ public:
   TTextExtent TextExtent(const TFontChoice &, std::string_view text) override {
     return {static_cast<int32_t>(7 * text.size()), 12};
   }
-  void DrawText(TBitmap &target, int32_t x, int32_t y, const TFontChoice &font, std::string_view text,
-                TColor colour) override {
+  void DrawText(TBitmap &target, int32_t x, int32_t y, const TFontChoice &font,
+                std::string_view text, TColor colour) override {
     LastFont = font;
     Writes.push_back({x, y, std::string(text), colour});
     if (x >= 0 && y >= 0 && x < target.Width() && y < target.Height())
@@ -210,7 +211,7 @@ TEST(FontMapping, ClassicFacesHaveStandIns) {
 
 class FreeTypeText : public ::testing::Test {
 protected:
-  TFreeTypeTextRasterizer Raster;
+  TFreeTypeTextRasterizer Raster{std::make_unique<TFontconfigLocator>()};
 };
 
 TEST_F(FreeTypeText, ResolvesClassicFacesToInstalledFonts) {

@@ -1,8 +1,7 @@
-#include "platform/linux/freetype_text.h"
+#include "platform/freetype/freetype_text.h"
 
 #include "images/picture.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
@@ -13,6 +12,7 @@
 #include <cmath>
 #include <iconv.h>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -175,7 +175,7 @@ std::u32string DecodeAnsi(std::string_view text, uint8_t charset) {
 
 struct TFreeTypeTextRasterizer::TImpl {
   FT_Library Library = nullptr;
-  FcConfig *Config = nullptr;
+  std::unique_ptr<TFontLocator> Locator;
   std::map<std::pair<std::string, int>, FT_Face> Files;
   std::map<std::tuple<std::string, uint8_t, uint8_t>, TFace> Resolved;
   std::map<std::tuple<FT_Face, int64_t, FT_UInt, bool, bool>, TGlyph> Glyphs;
@@ -185,51 +185,22 @@ struct TFreeTypeTextRasterizer::TImpl {
       FT_Done_Face(face);
     if (Library)
       FT_Done_FreeType(Library);
-    if (Config)
-      FcConfigDestroy(Config);
   }
 
-  // fontconfig's match for one family; accepted only when it is that family, unless any
-  // match will do.
-  bool Match(const std::string &family, bool bold, bool italic, uint8_t pitch, bool anyMatch,
+  // The locator's match for one family, opened; false when there is none or its file
+  // cannot be opened.
+  bool Match(const std::string &family, bool bold, bool italic, uint8_t pitch, bool anyFamily,
              TFace &out) {
-    FcPattern *pat = FcPatternCreate();
-    if (!family.empty())
-      FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.c_str()));
-    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    if (pitch == 2)
-      FcPatternAddInteger(pat, FC_SPACING, FC_MONO);
-    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(Config, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    FcPattern *match = FcFontMatch(Config, pat, &result);
-    FcPatternDestroy(pat);
+    const std::optional<TFontMatch> match = Locator->Match(family, bold, italic, pitch, anyFamily);
     if (!match)
       return false;
-    FcChar8 *file = nullptr, *matched = nullptr;
-    int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-    bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
-    FcPatternGetString(match, FC_FAMILY, 0, &matched);
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-    const std::string matchedFamily = matched ? reinterpret_cast<const char *>(matched) : "";
-    if (ok && !anyMatch && Lower(matchedFamily) != Lower(family))
-      ok = false;
-    FT_Face face = nullptr;
-    if (ok) {
-      face = Open(reinterpret_cast<const char *>(file), index);
-      ok = face != nullptr;
-    }
-    FcPatternDestroy(match);
-    if (!ok)
+    FT_Face face = Open(match->File, match->Index);
+    if (!face)
       return false;
     out.Face = face;
-    out.Family = matchedFamily;
-    out.SynthBold = bold && weight < FC_WEIGHT_DEMIBOLD;
-    out.SynthItalic = italic && slant == FC_SLANT_ROMAN;
+    out.Family = match->Family;
+    out.SynthBold = bold && !match->Bold;
+    out.SynthItalic = italic && !match->Italic;
     return true;
   }
 
@@ -258,7 +229,7 @@ struct TFreeTypeTextRasterizer::TImpl {
     if (!found && !font.Name.empty())
       found = Match(font.Name, bold, italic, 0, false, face);
     if (!found) {
-      // An unknown face: fontconfig's best match, a fixed-pitch one when asked for.
+      // An unknown face: the locator's best match, a fixed-pitch one when asked for.
       const std::string generic =
           font.Name.empty() ? (pitch == 2 ? "monospace" : "sans-serif") : font.Name;
       found = Match(generic, bold, italic, pitch, true, face);
@@ -357,12 +328,11 @@ struct TFreeTypeTextRasterizer::TImpl {
   }
 };
 
-TFreeTypeTextRasterizer::TFreeTypeTextRasterizer() : impl_(std::make_unique<TImpl>()) {
+TFreeTypeTextRasterizer::TFreeTypeTextRasterizer(std::unique_ptr<TFontLocator> locator)
+    : impl_(std::make_unique<TImpl>()) {
+  impl_->Locator = std::move(locator);
   if (FT_Init_FreeType(&impl_->Library) != 0)
     throw std::runtime_error("FreeType cannot start");
-  impl_->Config = FcInitLoadConfigAndFonts();
-  if (!impl_->Config)
-    throw std::runtime_error("fontconfig cannot start");
 }
 
 TFreeTypeTextRasterizer::~TFreeTypeTextRasterizer() = default;
@@ -382,8 +352,9 @@ TTextExtent TFreeTypeTextRasterizer::TextExtent(const TFontChoice &font, std::st
   return {static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX)), m.Ascent + m.Descent};
 }
 
-void TFreeTypeTextRasterizer::DrawText(TBitmap &Target, int32_t x, int32_t y, const TFontChoice &font,
-                                       std::string_view text, TColor Color) {
+void TFreeTypeTextRasterizer::DrawText(TBitmap &Target, int32_t x, int32_t y,
+                                       const TFontChoice &font, std::string_view text,
+                                       TColor Color) {
   const TFace &f = impl_->Resolve(font);
   if (!f.Face)
     return;
