@@ -101,7 +101,297 @@
       return { width: w, height: h, rgba };
     }
 
-    return { render };
+    // Whether a saver file's stored checksum matches (a bare container has none).
+    function checksumOk(bytes, container) {
+      return container || withBytes(bytes, (p, n) => M._vis_checksum_ok(p, n)) === 1;
+    }
+
+    const audio = makeAudio(M);
+    M.vistrelleAudio = audio;
+
+    // Plays a scene into a canvas on the real clock; see the README for the options.
+    function play(bytes, canvas, options) {
+      checkBytes(bytes);
+      const now = new Date();
+      const o = Object.assign(
+        {
+          width: canvas.width || 800,
+          height: canvas.height || 600,
+          // the scene's own seed: the time of day in milliseconds
+          seed: ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
+            now.getMilliseconds(),
+          container: false,
+          sprites: true,
+          sound: true,
+          onError: null,
+        },
+        options || {}
+      );
+      const width = integer(o.width, "width");
+      const height = integer(o.height, "height");
+      const seed = integer(o.seed, "seed") >>> 0;
+      const id = withBytes(bytes, (p, n) =>
+        M._vis_session_open(p, n, width, height, seed, o.container ? 1 : 0, o.sprites ? 1 : 0,
+                            o.sound ? 1 : 0)
+      );
+      if (!id) throw error();
+      if (o.fps !== undefined) M._vis_session_set_fps(id, integer(o.fps, "fps"));
+      const w = M._vis_session_width(id);
+      const h = M._vis_session_height(id);
+      canvas.width = w;
+      canvas.height = h;
+      const g = canvas.getContext("2d");
+      let image = null;
+      // The window's picture as image data over the module's memory (renewed when the
+      // memory grows).
+      const picture = () => {
+        const at = M._vis_session_rgba(id);
+        if (!image || image.data.buffer !== M.HEAPU8.buffer || image.at !== at) {
+          image = new ImageData(new Uint8ClampedArray(M.HEAPU8.buffer, at, w * h * 4), w, h);
+          image.at = at;
+        }
+        return image;
+      };
+      g.putImageData(picture(), 0, 0);
+
+      let stopped = false;
+      let paused = false;
+      let frameRequest = 0;
+      let last = 0;
+      let owed = 0;
+      const controller = {
+        width: w,
+        height: h,
+        ticks: 0,
+        about: JSON.parse(M.UTF8ToString(M._vis_session_about(id))),
+        clipFrames: M._vis_session_clip_frames(id),
+        checksumOk: checksumOk(bytes, o.container),
+        soundState: () => audio.state(),
+        ready: null,
+        get interval() {
+          return stopped ? 0 : M._vis_session_interval(id);
+        },
+        get fps() {
+          return stopped ? 0 : M._vis_session_fps(id);
+        },
+        setFps(fps) {
+          if (!stopped) M._vis_session_set_fps(id, integer(fps, "fps"));
+        },
+        get sound() {
+          return !stopped && o.sound && M._vis_session_play_sound(id) === 1;
+        },
+        setSound(on) {
+          if (stopped || !o.sound) return;
+          M._vis_session_set_play_sound(id, on ? 1 : 0);
+          audio.mute(!on);
+        },
+        get paused() {
+          return paused;
+        },
+        pause() {
+          paused = true;
+          audio.suspend();
+        },
+        resume() {
+          paused = false;
+          audio.resume();
+        },
+        // One tick now, drawn at once (the page's clock does this by itself).
+        tick() {
+          if (stopped) return;
+          const n = M._vis_session_tick(id);
+          if (n < 0) return fail(error());
+          ++controller.ticks;
+          const rects = M._vis_session_rects(id) >> 2;
+          const data = picture();
+          for (let i = 0; i < n; ++i) {
+            const [l, t, r, b] = M.HEAP32.subarray(rects + 4 * i, rects + 4 * i + 4);
+            g.putImageData(data, 0, 0, l, t, r - l, b - t);
+          }
+        },
+        stop() {
+          if (stopped) return;
+          stopped = true;
+          cancelFrame(frameRequest);
+          M._vis_session_close(id);
+          audio.closeAll();
+        },
+      };
+      const fail = (e) => {
+        controller.stop();
+        if (o.onError) o.onError(e);
+        else console.error(e);
+      };
+      // Ticks as the clock says they are due, a few at most per picture: a page that fell
+      // far behind (a hidden tab) goes on from now.
+      const frame = (t) => {
+        if (stopped) return;
+        if (!paused) {
+          owed += t - last;
+          const interval = Math.max(1, M._vis_session_interval(id));
+          for (let n = 0; owed >= interval && n < 20 && !stopped; ++n) {
+            controller.tick();
+            owed -= interval;
+          }
+          if (owed > 4 * interval) owed = 0;
+        }
+        last = t;
+        frameRequest = requestFrame(frame);
+      };
+      // Sounds are decoded before the first tick.
+      controller.ready = (o.sound ? audio.decode(id) : Promise.resolve()).then(() => {
+        if (stopped) return;
+        last = now2();
+        frameRequest = requestFrame(frame);
+      });
+      return controller;
+    }
+
+    return { render, play, unlockAudio: () => audio.unlock() };
+  }
+
+  const now2 = () => (typeof performance === "object" ? performance.now() : Date.now());
+  const requestFrame = (f) =>
+    typeof requestAnimationFrame === "function"
+      ? requestAnimationFrame(f)
+      : setTimeout(() => f(now2()), 16);
+  const cancelFrame = (r) =>
+    typeof cancelAnimationFrame === "function" ? cancelAnimationFrame(r) : clearTimeout(r);
+
+  // The sound side of the web port's media device: every sound copy of a scene is decoded
+  // when the scene loads; devices play them through one gain (sound on or off).
+  function makeAudio(M) {
+    const AC = global.AudioContext || global.webkitAudioContext;
+    let ctx = null;
+    let gain = null;
+    const decoded = new Map(); // path -> AudioBuffer, or null where decoding failed
+    const devices = new Map(); // id -> { buffer, source, offset, startedAt }
+    const state = { decoded: 0, failed: 0, played: 0 };
+    const context = () => {
+      if (!ctx && AC) {
+        ctx = new AC();
+        gain = ctx.createGain();
+        gain.connect(ctx.destination);
+      }
+      return ctx;
+    };
+    const positionOf = (d) => {
+      if (!d.source) return d.offset;
+      return Math.min(d.buffer.duration, d.offset + (ctx.currentTime - d.startedAt));
+    };
+    const halt = (d) => {
+      if (!d.source) return;
+      d.offset = positionOf(d);
+      d.source.onended = null;
+      try {
+        d.source.stop();
+      } catch (e) {
+        // already ended
+      }
+      d.source = null;
+    };
+    return {
+      // Browsers let sound start only from a user's gesture: call this in its handler.
+      unlock() {
+        const c = context();
+        if (c && c.state === "suspended") c.resume();
+      },
+      // What the sounds of the scene did so far: decoded and failed copies, sounds started,
+      // and whether one plays now.
+      state() {
+        const playing = [...devices.values()].some((d) => d.source);
+        return Object.assign({ playing }, state);
+      },
+      async decode(session) {
+        const c = context();
+        state.decoded = state.failed = state.played = 0;
+        const count = M._vis_session_sound_count(session);
+        const jobs = [];
+        for (let i = 0; i < count; ++i) {
+          const path = M.UTF8ToString(M._vis_session_sound_path(session, i));
+          const at = M._vis_session_sound_data(session, i);
+          const size = M._vis_session_sound_size(session, i);
+          const bytes = M.HEAPU8.slice(at, at + size);
+          const failed = () => {
+            decoded.set(path, null);
+            ++state.failed;
+          };
+          if (!c) {
+            failed();
+            continue;
+          }
+          jobs.push(
+            c.decodeAudioData(bytes.buffer).then((buffer) => {
+              decoded.set(path, buffer);
+              ++state.decoded;
+            }, failed)
+          );
+        }
+        await Promise.all(jobs);
+      },
+      open(id, path) {
+        const buffer = decoded.get(path);
+        if (!buffer) return -1;
+        devices.set(id, { buffer, source: null, offset: 0, startedAt: 0 });
+        return Math.round(buffer.duration * 1000);
+      },
+      close(id) {
+        const d = devices.get(id);
+        if (d) halt(d);
+        devices.delete(id);
+      },
+      closeAll() {
+        for (const id of [...devices.keys()]) this.close(id);
+      },
+      length(id) {
+        const d = devices.get(id);
+        return d ? Math.round(d.buffer.duration * 1000) : 0;
+      },
+      position(id) {
+        const d = devices.get(id);
+        return d ? Math.round(positionOf(d) * 1000) : 0;
+      },
+      playing(id) {
+        const d = devices.get(id);
+        return !!(d && d.source);
+      },
+      play(id) {
+        const d = devices.get(id);
+        if (!d || d.source || !ctx) return;
+        if (d.offset >= d.buffer.duration) return;
+        const source = ctx.createBufferSource();
+        source.buffer = d.buffer;
+        source.connect(gain);
+        source.onended = () => {
+          if (d.source !== source) return;
+          d.source = null;
+          d.offset = d.buffer.duration;
+        };
+        d.startedAt = ctx.currentTime;
+        d.source = source;
+        source.start(0, d.offset);
+        ++state.played;
+      },
+      stop(id) {
+        const d = devices.get(id);
+        if (d) halt(d);
+      },
+      rewind(id) {
+        const d = devices.get(id);
+        if (!d) return;
+        halt(d);
+        d.offset = 0;
+      },
+      mute(on) {
+        if (gain) gain.gain.value = on ? 0 : 1;
+      },
+      suspend() {
+        if (ctx && ctx.state === "running") ctx.suspend();
+      },
+      resume() {
+        if (ctx && ctx.state === "suspended") ctx.resume();
+      },
+    };
   }
 
   async function createVistrelle() {
