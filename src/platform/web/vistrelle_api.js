@@ -154,6 +154,7 @@
       };
       g.putImageData(picture(), 0, 0);
 
+      let checked;
       let stopped = false;
       let paused = false;
       let frameRequest = 0;
@@ -165,7 +166,12 @@
         ticks: 0,
         about: JSON.parse(M.UTF8ToString(M._vis_session_about(id))),
         clipFrames: M._vis_session_clip_frames(id),
-        checksumOk: checksumOk(bytes, o.container),
+        // Whether the saver file's stored checksum matches (read over the whole file on
+        // first use).
+        get checksumOk() {
+          if (checked === undefined) checked = checksumOk(bytes, o.container);
+          return checked;
+        },
         soundState: () => audio.state(),
         ready: null,
         get interval() {
@@ -196,12 +202,14 @@
           paused = false;
           audio.resume();
         },
-        // One tick now, drawn at once (the page's clock does this by itself).
-        tick() {
+        // One tick now, drawn at once unless `draw` is false (the page's clock ticks by
+        // itself; this is for tests and benchmarks).
+        tick(draw = true) {
           if (stopped) return;
           const n = M._vis_session_tick(id);
           if (n < 0) return fail(error());
           ++controller.ticks;
+          if (!draw) return;
           const rects = M._vis_session_rects(id) >> 2;
           const data = picture();
           for (let i = 0; i < n; ++i) {
