@@ -142,7 +142,9 @@ class Chromium {
     for (;;) {
       const v = await this.eval(expression);
       if (v) return v;
-      if (Date.now() > end) throw new Error(`still false after ${seconds} s: ${expression}`);
+      if (Date.now() > end)
+        throw new Error(`still false after ${seconds} s: ${expression}\n` +
+                        `the page's console: ${this.console.slice(-10).join("\n")}`);
       await new Promise((r) => setTimeout(r, 100));
     }
   }

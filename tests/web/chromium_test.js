@@ -97,7 +97,9 @@ test("play ticks on the clock and its canvas shows what render gives", async () 
 // Opens the page, plays demo.scr dropped on it, then a damaged file; returns the page's state.
 async function playOnPage(url, name) {
   await browser.navigate(url);
-  await browser.until("document.getElementById('status').textContent === 'Ready'");
+  // Ready, or the reason it could not start.
+  await browser.until("!document.getElementById('status').textContent.startsWith('Loading')", 60);
+  assert.strictEqual(await browser.eval("document.getElementById('status').textContent"), "Ready");
   const drop = async (file) => {
     for (const type of ["dragEnter", "dragOver", "drop"])
       await browser.send("Input.dispatchDragEvent", {
