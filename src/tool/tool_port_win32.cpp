@@ -2,6 +2,7 @@
 // the saver runtime's part on Windows.
 #include "platform/win32/avifile_source.h"
 #include "platform/win32/gdi_text_rasterizer.h"
+#include "platform/win32/win32_temp_folder.h"
 #include "tool/file_output.h"
 #include "tool/tool_common.h"
 #include "tool/tool_port.h"
@@ -25,6 +26,11 @@ std::optional<int> StartPort(int, char **) {
 }
 
 void InstallPortServices() {
+  try {
+    SetTempFolder(OpenWin32TempFolder()); // clips play from files in our private folder
+  } catch (const std::exception &) {
+    // without one, clips show nothing, as in the saver
+  }
   // Text frames and clips as the saver runtime shows them: GDI with the system's fonts,
   // the system's AVIFile services.
   InstallGdiTextRasterizer();
