@@ -176,9 +176,11 @@ int SweepTempFiles(TTempFolder &folder, std::string_view marker) {
   if (marker.empty())
     return 0;
   int removed = 0;
-  for (const std::string &name : folder.List())
-    if (name.find(marker) != std::string::npos && folder.Remove(name))
-      ++removed;
+  folder.WhenAlone([&] {
+    for (const std::string &name : folder.List())
+      if (name.find(marker) != std::string::npos && folder.Remove(name))
+        ++removed;
+  });
   return removed;
 }
 

@@ -3,6 +3,7 @@
 #include "base/stream.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -51,6 +52,13 @@ public:
   virtual bool Remove(std::string_view name) = 0;
   // Names of the entries in the folder.
   virtual std::vector<std::string> List() const = 0;
+  // Runs `work` only while no other process uses the folder, so that clearing out
+  // what crashed runs left never takes the files of a saver that is still running.
+  // True when it ran.
+  virtual bool WhenAlone(const std::function<void()> &work) {
+    work();
+    return true;
+  }
 };
 
 // The process-wide folder, registered by the port at start-up (none until then).
@@ -102,8 +110,9 @@ std::string SoundTempName(const AnsiString &stored);
 std::string ClipTempName(uint32_t tick, const AnsiString &stored);
 std::string ClipSoundTempName(uint32_t tick);
 
-// Deletes every entry of the folder whose name contains `marker` (exact, case-sensitive).
-// Failures are ignored. Returns how many were deleted.
+// Deletes every entry of the folder whose name contains `marker` (exact, case-sensitive),
+// unless another process uses the folder. Failures are ignored. Returns how many were
+// deleted.
 int SweepTempFiles(TTempFolder &folder, std::string_view marker);
 
 } // namespace vis

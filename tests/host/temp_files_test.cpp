@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vis {
@@ -224,6 +225,38 @@ TEST_F(PosixTempFolderTest, SweepDeletesOnlyMarkedFilesInThePrivateFolder) {
   for (const auto &f : files)
     EXPECT_EQ(fs::exists(usual_ / f.name), !f.swept) << f.name;
   EXPECT_TRUE(fs::exists(base_ / "5(QZ_temporary)_SS.avi"));
+}
+
+TEST_F(PosixTempFolderTest, SweepLeavesTheFilesOfAnotherRunningSaver) {
+  auto folder = Open();
+  const std::string name = "(QZ_temporary)_SSchime.wav";
+  WriteFile(usual_ / name, "x");
+
+  // Another saver holds the folder from another process, as long as the pipe is open.
+  int release[2], ready[2];
+  ASSERT_EQ(pipe(release), 0);
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    auto held = Open();
+    char c = 1;
+    (void)!write(ready[1], &c, 1);
+    (void)!read(release[0], &c, 1);
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  EXPECT_EQ(SweepTempFiles(*folder, "(QZ_temporary)_SS"), 0);
+  EXPECT_TRUE(fs::exists(usual_ / name));
+
+  (void)!write(release[1], &c, 1);
+  int status = 0;
+  waitpid(other, &status, 0);
+  EXPECT_EQ(SweepTempFiles(*folder, "(QZ_temporary)_SS"), 1);
+  EXPECT_FALSE(fs::exists(usual_ / name));
+  for (int fd : {release[0], release[1], ready[0], ready[1]})
+    close(fd);
 }
 
 } // namespace

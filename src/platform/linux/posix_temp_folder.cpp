@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,8 +64,12 @@ private:
 
 class TPosixTempFolder : public TTempFolder {
 public:
+  // Every process holds a shared lock on the folder while it uses it; a sweep takes
+  // it exclusively, so it runs only when no one else is there.
   TPosixTempFolder(int fd, std::string path, bool fresh)
-      : fd_(fd), path_(std::move(path)), fresh_(fresh) {}
+      : fd_(fd), path_(std::move(path)), fresh_(fresh) {
+    TakeShared();
+  }
 
   ~TPosixTempFolder() override {
     // A fresh folder is ours alone and has a name no later run finds: take it away
@@ -102,6 +107,16 @@ public:
     return unlinkat(fd_, std::string(name).c_str(), 0) == 0;
   }
 
+  bool WhenAlone(const std::function<void()> &work) override {
+    // Turning the shared lock into an exclusive one drops it first, whether or not
+    // the exclusive one is granted: take the shared one again in either case.
+    const bool alone = flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    if (alone)
+      work();
+    TakeShared();
+    return alone;
+  }
+
   std::vector<std::string> List() const override {
     std::vector<std::string> names;
     const int fd = dup(fd_);
@@ -123,6 +138,11 @@ public:
   }
 
 private:
+  void TakeShared() {
+    while (flock(fd_, LOCK_SH) != 0 && errno == EINTR) {
+    }
+  }
+
   int fd_;
   std::string path_;
   bool fresh_;
