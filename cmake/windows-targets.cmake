@@ -45,6 +45,9 @@ foreach(linux_only host/ini_settings_store_test host/temp_files_test images/avi_
         motion/sdl_mixer_device_test host/dialog_address_test engine/text_render_test)
   list(REMOVE_ITEM WINDOWS_TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/${linux_only}.cpp)
 endforeach()
+# The test code itself needs no optimising (the core it tests is built as shipped): -Og
+# compiles it in two thirds of the time.
+set_source_files_properties(${WINDOWS_TEST_SOURCES} PROPERTIES COMPILE_OPTIONS -Og)
 add_executable(vistrelle_tests ${WINDOWS_TEST_SOURCES})
 target_include_directories(vistrelle_tests PRIVATE tests)
 target_link_libraries(vistrelle_tests PRIVATE vistrelle_headless gtest gtest_main gmock)
