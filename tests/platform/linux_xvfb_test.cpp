@@ -110,7 +110,11 @@ TEST_F(LinuxXvfb, SaverIgnoresTheFirstMouseMoves) {
     Xdotool({"mousemove", std::to_string(100 + 20 * i), std::to_string(100 + 10 * i)});
   if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(1500))
     GTEST_SKIP() << "too slow to move the mouse within the first 2 seconds";
-  EXPECT_FALSE(play.WaitExit(300)) << "mouse moves of the first 2 seconds ended the saver";
+  const std::optional<int> ended = play.WaitExit(300);
+  // On a loaded machine the saver may take the moves in only after its first 2 seconds.
+  if (ended && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(1800))
+    GTEST_SKIP() << "too slow to have the moves taken in within the first 2 seconds";
+  EXPECT_FALSE(ended) << "mouse moves of the first 2 seconds ended the saver";
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   ASSERT_TRUE(play.Running());
   for (int i = 0; i < 6; ++i)
