@@ -131,6 +131,12 @@ public:
   const TAviStreamInfo &Info() const override { return info_; }
 
   void ReadFrame(int32_t index, TBitmap &bitmap) override {
+    // Wine's services give the wrong picture for a frame asked out of order (a jump
+    // back, or ahead by more than one), and the right one when the frame before it was
+    // asked last: ask for that one first. Systems that get it right only decode once more.
+    if (index != last_ + 1 && index > info_.Start)
+      s_.GetFrame(frames_, index - 1);
+    last_ = index;
     const auto *header = static_cast<const BITMAPINFOHEADER *>(s_.GetFrame(frames_, index));
     if (!header)
       throw TReadError("The clip's frame " + std::to_string(index) + " cannot be decoded");
@@ -173,6 +179,7 @@ private:
   PAVISTREAM video_ = nullptr;
   PGETFRAME frames_ = nullptr;
   TAviStreamInfo info_;
+  int64_t last_ = -2; // the frame asked for last
 };
 
 } // namespace
