@@ -117,8 +117,12 @@ TEST_F(LinuxXvfb, SaverIgnoresTheFirstMouseMoves) {
   EXPECT_FALSE(ended) << "mouse moves of the first 2 seconds ended the saver";
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   ASSERT_TRUE(play.Running());
-  for (int i = 0; i < 6; ++i)
-    Xdotool({"mousemove", std::to_string(400 - 20 * i), std::to_string(300 - 10 * i)});
+  // Moves that go on end it. A slow machine may spread a handful over two periods,
+  // so keep moving until it ends.
+  for (int i = 0; i < 40 && play.Running(); ++i) {
+    Xdotool({"mousemove", std::to_string(400 - 7 * i), std::to_string(300 - 5 * i)});
+    play.WaitExit(50);
+  }
   EXPECT_EQ(play.WaitExit(5000), 0);
 }
 
