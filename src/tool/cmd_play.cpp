@@ -20,6 +20,8 @@ struct PlayOptions {
   bool Saver = false;
   bool NoSettings = false;
   std::string Size;
+  std::string Delay, Speed;
+  bool Sound = false, NoSound = false, Fps = false;
 };
 
 // The demo saver that the build packs: next to the program, or in the build folder.
@@ -83,6 +85,13 @@ int RunPlay(const PlayOptions &o) {
     std::snprintf(id, sizeof id, "0x%lX", *foreign);
     throw UsageError(std::string("there is no window ") + id + " on this display");
   }
+  if (!o.Delay.empty() && !(target.TimerInterval = IntervalOfDelay(o.Delay)))
+    throw UsageError("--delay wants microseconds per tick (1000 to 10000000): " + o.Delay);
+  if (!o.Speed.empty() && !(target.TimerInterval = IntervalOfSpeed(o.Speed)))
+    throw UsageError("--speed wants ticks per second (0.1 to 1000): " + o.Speed);
+  if (o.Sound || o.NoSound)
+    target.Sound = o.Sound;
+  target.ShowFrameRate = o.Fps;
   std::optional<TRunMode> mode;
   if (foreign) {
     // Inside XScreenSaver's window (or the root): the screen saver, with its settings
@@ -110,7 +119,8 @@ void NormalizeHackArguments(std::vector<std::string> &arguments) {
   if (arguments.empty() || arguments[0] != "play")
     return;
   for (std::string &a : arguments)
-    if (a == "-root" || a == "-window-id" || a == "-window")
+    if (a == "-root" || a == "-window-id" || a == "-window" || a == "-delay" || a == "-speed" ||
+        a == "-sound" || a == "-no-sound" || a == "-fps")
       a.insert(0, "-");
 }
 
@@ -149,6 +159,15 @@ void AddPlayCommand(CLI::App &app, int &exitCode) {
   saver->excludes(noSettings);
   noSettings->excludes(id)->excludes(root);
   cmd->add_option("--size", opts->Size, "Window size WxH for --window (default 800x600)");
+  auto *delay = cmd->add_option("--delay", opts->Delay,
+                                "Microseconds per tick, over the scene's and the saved speed");
+  auto *speed = cmd->add_option("--speed", opts->Speed,
+                                "Ticks per second, over the scene's and the saved speed");
+  delay->excludes(speed);
+  auto *sound = cmd->add_flag("--sound", opts->Sound, "Sound on, over the saved setting");
+  auto *noSound = cmd->add_flag("--no-sound", opts->NoSound, "Sound off, over the saved setting");
+  sound->excludes(noSound);
+  cmd->add_flag("--fps", opts->Fps, "Show the frame rate in the bottom left corner");
   cmd->callback([opts, &exitCode] { exitCode = RunPlay(*opts); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "images/png_file.h"
 #include "platform/headless/png_sequence.h"
+#include "platform/headless/sound_mixer.h"
 #include "platform/headless/video_encoder.h"
 #include "platform/headless/video_support.h"
 #include "tool/cmd_trace.h"
@@ -94,8 +95,17 @@ int RunRender(RenderOptions &o) {
     }
     case TOutKind::Video: {
       const int interval = std::max(run->Scene().TimerInterval, 1);
-      TVideoEncoder video(o.Out, picture.Width(), picture.Height(), 1000, interval);
-      TickWithProgress(*run, o.Ticks, [&] { video.AddFrame(picture); });
+      // The scene's sounds where its schedule plays them; none with --no-sound.
+      const bool sound = run->Scene().PlaySound && !run->Scene().AudioFiles.empty();
+      TVideoEncoder video(o.Out, picture.Width(), picture.Height(), 1000, interval, sound);
+      TSoundMixer mixer(run->Sound());
+      TickWithProgress(*run, o.Ticks, [&] {
+        video.AddFrame(picture);
+        if (sound) { // the tick's picture shows until the next tick
+          const uint32_t now = run->Clock().NowMs();
+          video.AddSound(mixer.Mix(now, now + static_cast<uint32_t>(interval)));
+        }
+      });
       video.Finish();
       break;
     }

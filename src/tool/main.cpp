@@ -2,6 +2,7 @@
 #include "scenefile/container.h"
 #include "tool/cmd_build.h"
 #include "tool/cmd_check.h"
+#include "tool/cmd_hack_xml.h"
 #include "tool/cmd_info.h"
 #include "tool/cmd_pack.h"
 #include "tool/cmd_render.h"
@@ -34,6 +35,7 @@ int Run(int argc, char **argv) {
   StartTempFileMarker();
   InstallPortServices();
   AddCheckCommand(app, exitCode);
+  AddHackXmlCommand(app, exitCode);
   AddInfoCommand(app, exitCode);
   AddPackCommand(app, exitCode);
   AddTraceCommand(app, exitCode);

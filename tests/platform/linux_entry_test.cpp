@@ -65,6 +65,38 @@ TEST(LinuxEntry, ForeignWindowArguments) {
   EXPECT_EQ(args, std::vector<std::string>{"/s"});
 }
 
+// The options of XScreenSaver's settings panel, in both dash forms; bad values are named.
+TEST(LinuxEntry, HackOptions) {
+  const struct {
+    std::vector<std::string> Args;
+    std::optional<int32_t> Interval;
+    std::optional<bool> Sound;
+    bool Fps;
+    bool Error;
+    std::vector<std::string> Left;
+  } cases[] = {
+      {{"--delay", "40000", "--root"}, 40, std::nullopt, false, false, {"--root"}},
+      {{"-delay", "1500"}, 2, std::nullopt, false, false, {}}, // 1.5 ms to the even 2
+      {{"--speed", "25", "-fps"}, 40, std::nullopt, true, false, {}},
+      {{"-no-sound", "/s"}, std::nullopt, false, false, false, {"/s"}},
+      {{"--sound"}, std::nullopt, true, false, false, {}},
+      {{"--delay", "abc"}, std::nullopt, std::nullopt, false, true, {}},
+      {{"--delay", "999999999"}, std::nullopt, std::nullopt, false, true, {}},
+      {{"--speed", "0"}, std::nullopt, std::nullopt, false, true, {}},
+      {{"--delay"}, std::nullopt, std::nullopt, false, true, {}},
+  };
+  for (const auto &c : cases) {
+    std::vector<std::string> args = c.Args;
+    const THackOptions o = TakeHackOptions(args);
+    SCOPED_TRACE(c.Args[0] + (c.Args.size() > 1 ? " " + c.Args[1] : ""));
+    EXPECT_EQ(o.TimerInterval, c.Interval);
+    EXPECT_EQ(o.Sound, c.Sound);
+    EXPECT_EQ(o.ShowFrameRate, c.Fps);
+    EXPECT_EQ(!o.Error.empty(), c.Error) << o.Error;
+    EXPECT_EQ(args, c.Left);
+  }
+}
+
 class LinuxEntryPacked : public testing::Test {
 protected:
   std::string Path(const std::string &name) {

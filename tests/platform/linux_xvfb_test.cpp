@@ -193,6 +193,21 @@ TEST_F(LinuxXvfb, XScreenSaverWindow) {
   Shot("xscreensaver.png");
 }
 
+// --fps draws the frame rate in the bottom left corner, white on black, over the scene.
+TEST_F(LinuxXvfb, FrameRateInTheCorner) {
+  const std::string file = Saver("blue.scr", kBlue);
+  const Window target = x_->MakeWindow(100, 100, 200, 150, 0xFFFFFF);
+  TChildProcess saver({VISTRELLE_BIN, "play", file, "-window-id", std::to_string(target), "-fps"},
+                      Env());
+  ASSERT_TRUE(x_->WaitForColour(200, 130, kBlue));
+  // The box is 4 pixels in from the corner; "F" starts with a full row of 3 by 3 pixels.
+  EXPECT_TRUE(x_->WaitForColour(100 + 4, 100 + 150 - 19, 0xFFFFFF)) << "no frame rate shown";
+  EXPECT_EQ(x_->PixelAt(101, 248), 0u);
+  Shot("frame-rate.png");
+  saver.Signal(SIGTERM);
+  EXPECT_EQ(saver.WaitExit(5000), 0);
+}
+
 // A window id that names no window is a clear error, not a silent success.
 TEST_F(LinuxXvfb, AWindowThatDoesNotExistIsAnError) {
   const std::string file = Saver("blue.scr", kBlue);

@@ -1,7 +1,9 @@
 // Wrong use of the tool: each answer is one clear line and the documented exit code.
 #include "base/byte_writer.h"
+#include "engine/kinetorama.h"
 #include "scenefile/container_writer.h"
 #include "scenefile/saver_file.h"
+#include "scenefile/scene_writer.h"
 #include "tool_runner.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,26 @@ TEST(ToolWrongUse, OneLineAndTheExitCode) {
     EXPECT_NE(text.find(c.Says), std::string::npos) << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
   }
+}
+
+// The hack description carries the options XScreenSaver's settings offer, the scene's
+// own speed as the slider's default, and the scene's texts.
+TEST(ToolHackXml, OptionsAndTexts) {
+  TKinetorama scene;
+  scene.TimerInterval = 40;
+  scene.SceneName = "Fish & Chips";
+  scene.AboutLines1 = {"Swimming <fish>"};
+  const std::string saver = WriteFixture(
+      "hack-xml.scr",
+      PackSaverFile(std::vector<uint8_t>(100, 0x4D),
+                    WriteContainer(WriteSceneRecord(scene, 16), ContainerOptions(16, false))));
+  const test::RunResult r = RunTool("hack-xml " + saver + " --name vistrelle-fish");
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  for (const char *part :
+       {"<screensaver name=\"vistrelle-fish\"", "<command arg=\"--root\"/>", "arg=\"--delay %\"",
+        "default=\"40000\"", "arg-set=\"--sound\"", "arg-set=\"--no-sound\"", "arg-set=\"--fps\"",
+        "Fish &amp; Chips", "Swimming &lt;fish&gt;"})
+    EXPECT_NE(r.Out.find(part), std::string::npos) << part << "\n" << r.Out;
 }
 
 // A saver file in place of a container gives its container, so a saver moves from

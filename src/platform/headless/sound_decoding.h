@@ -10,7 +10,7 @@ namespace vis {
 
 // Sound as the headless commands hear it: interleaved signed 16-bit stereo samples at
 // kHeadlessSoundRate.
-inline constexpr int kHeadlessSoundRate = 44100;
+inline constexpr int kHeadlessSoundRate = 48000;
 inline constexpr int kHeadlessSoundChannels = 2;
 struct TPcmSound {
   std::vector<int16_t> Samples;

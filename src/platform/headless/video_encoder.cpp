@@ -5,7 +5,9 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/log.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
@@ -50,19 +52,20 @@ std::string LowerExtension(const std::string &path) {
 
 struct TFormatChoice {
   const char *Muxer;
-  std::vector<const char *> Encoders; // by preference
+  std::vector<const char *> Encoders;      // by preference
+  std::vector<const char *> SoundEncoders; // by preference
 };
 
 TFormatChoice ChooseFormat(const std::string &path) {
   const std::string ext = LowerExtension(path);
   if (ext == ".mp4")
-    return {"mp4", {"libx264", "mpeg4"}};
+    return {"mp4", {"libx264", "mpeg4"}, {"aac"}};
   if (ext == ".webm")
-    return {"webm", {"libvpx-vp9", "libvpx"}};
+    return {"webm", {"libvpx-vp9", "libvpx"}, {"libopus", "libvorbis"}};
   if (ext == ".mkv")
-    return {"matroska", {"libx264", "libvpx-vp9", "mpeg4"}};
+    return {"matroska", {"libx264", "libvpx-vp9", "mpeg4"}, {"aac", "libopus"}};
   if (ext == ".avi")
-    return {"avi", {"mpeg4"}};
+    return {"avi", {"mpeg4"}, {"libmp3lame", "ac3", "mp2"}};
   throw EVideoError("unsupported video file type '" + path + "' (use .mp4, .webm, .mkv or .avi)");
 }
 
@@ -89,6 +92,10 @@ void SetEncoderOptions(const std::string &encoder, AVCodecContext &ctx, AVDictio
   }
 }
 
+struct TResamplerFreer {
+  void operator()(SwrContext *s) const { swr_free(&s); }
+};
+
 struct TFormatDeleter {
   void operator()(AVFormatContext *oc) const {
     if (oc->pb && !(oc->oformat->flags & AVFMT_NOFILE))
@@ -114,6 +121,90 @@ struct TVideoEncoder::TState {
   int64_t Frames = 0;
   bool Finished = false;
 
+  // The sound track, when asked for: stereo at TVideoEncoder::kSoundRate.
+  TAvCodecPtr Sound;
+  AVStream *SoundStream = nullptr;
+  TAvFramePtr SoundFrame;
+  std::unique_ptr<SwrContext, TResamplerFreer> Resampler;
+  std::vector<int16_t> Pending; // samples not yet in a frame
+  int SoundFrameSize = 0;
+  int64_t SoundSamples = 0; // the next frame's time, in samples
+
+  void Write(AVCodecContext &codec, AVStream &stream, const char *what) {
+    for (;;) {
+      const int r = avcodec_receive_packet(&codec, Packet.get());
+      if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
+        return;
+      Check(r, what, Path);
+      av_packet_rescale_ts(Packet.get(), codec.time_base, stream.time_base);
+      Packet->stream_index = stream.index;
+      Check(av_interleaved_write_frame(Format.get(), Packet.get()), what, Path);
+    }
+  }
+
+  void OpenSound(const TFormatChoice &choice) {
+    const AVCodec *codec = nullptr;
+    for (const char *name : choice.SoundEncoders)
+      if ((codec = avcodec_find_encoder_by_name(name)))
+        break;
+    if (!codec)
+      throw EVideoError("no sound encoder for '" + Path + "' in this FFmpeg build");
+    SoundStream = avformat_new_stream(Format.get(), nullptr);
+    Sound.reset(avcodec_alloc_context3(codec));
+    if (!SoundStream || !Sound)
+      Fail("cannot set up sound", Path, AVERROR(ENOMEM));
+    AVCodecContext &c = *Sound;
+    c.sample_rate = TVideoEncoder::kSoundRate;
+    av_channel_layout_default(&c.ch_layout, 2);
+    c.sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
+    c.bit_rate = 160'000;
+    c.time_base = {1, TVideoEncoder::kSoundRate};
+    c.thread_count = 1; // the same bytes on every run
+    if (Format->oformat->flags & AVFMT_GLOBALHEADER)
+      c.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    Check(avcodec_open2(&c, codec, nullptr),
+          ("cannot start the " + std::string(codec->name) + " encoder for").c_str(), Path);
+    Check(avcodec_parameters_from_context(SoundStream->codecpar, &c), "cannot set up sound", Path);
+    SoundStream->time_base = c.time_base;
+    SoundFrameSize = c.frame_size > 0 ? c.frame_size : 1024;
+
+    SwrContext *resampler = nullptr;
+    AVChannelLayout stereo{};
+    av_channel_layout_default(&stereo, 2);
+    Check(swr_alloc_set_opts2(&resampler, &c.ch_layout, c.sample_fmt, c.sample_rate, &stereo,
+                              AV_SAMPLE_FMT_S16, TVideoEncoder::kSoundRate, 0, nullptr),
+          "cannot set up sound", Path);
+    Resampler.reset(resampler);
+    Check(swr_init(resampler), "cannot set up sound", Path);
+    SoundFrame.reset(av_frame_alloc());
+    if (!SoundFrame)
+      Fail("cannot set up sound", Path, AVERROR(ENOMEM));
+  }
+
+  // Encodes `frames` sample frames from the front of Pending.
+  void EncodeSound(int frames) {
+    AVFrame &f = *SoundFrame;
+    av_frame_unref(&f);
+    f.nb_samples = frames;
+    f.format = Sound->sample_fmt;
+    f.sample_rate = Sound->sample_rate;
+    Check(av_channel_layout_copy(&f.ch_layout, &Sound->ch_layout), "cannot encode sound", Path);
+    Check(av_frame_get_buffer(&f, 0), "cannot encode sound", Path);
+    const uint8_t *in[1] = {reinterpret_cast<const uint8_t *>(Pending.data())};
+    Check(swr_convert(Resampler.get(), f.data, frames, in, frames), "cannot encode sound", Path);
+    Pending.erase(Pending.begin(), Pending.begin() + static_cast<std::ptrdiff_t>(frames) * 2);
+    f.pts = SoundSamples;
+    SoundSamples += frames;
+    Check(avcodec_send_frame(Sound.get(), &f), "cannot encode sound", Path);
+    Write(*Sound, *SoundStream, "cannot write sound");
+  }
+
+  void AddSound(std::span<const int16_t> samples) {
+    Pending.insert(Pending.end(), samples.begin(), samples.end());
+    while (Pending.size() >= static_cast<size_t>(SoundFrameSize) * 2)
+      EncodeSound(SoundFrameSize);
+  }
+
   // Hands every packet the encoder has ready to the muxer.
   void Drain() {
     for (;;) {
@@ -127,7 +218,7 @@ struct TVideoEncoder::TState {
     }
   }
 
-  void Open(int fpsNumerator, int fpsDenominator) {
+  void Open(int fpsNumerator, int fpsDenominator, bool sound) {
     const TFormatChoice choice = ChooseFormat(Path);
     AVFormatContext *oc = nullptr;
     // The muxer opens its url again for a second pass (mp4 fast start).
@@ -194,6 +285,9 @@ struct TVideoEncoder::TState {
     if (Width != SourceWidth || Height != SourceHeight)
       Padded.resize(static_cast<size_t>(Width) * Height);
 
+    if (sound)
+      OpenSound(choice);
+
     Check(avio_open(&oc->pb, Url.c_str(), AVIO_FLAG_WRITE), "cannot create", Path);
     try {
       AVDictionary *muxOpts = nullptr;
@@ -236,13 +330,19 @@ struct TVideoEncoder::TState {
   void Close() {
     Check(avcodec_send_frame(Codec.get(), nullptr), "cannot finish video", Path);
     Drain();
+    if (Sound) {
+      if (!Pending.empty()) // a last, shorter frame
+        EncodeSound(static_cast<int>(Pending.size() / 2));
+      Check(avcodec_send_frame(Sound.get(), nullptr), "cannot finish sound", Path);
+      Write(*Sound, *SoundStream, "cannot write sound");
+    }
     Check(av_write_trailer(Format.get()), "cannot finish video", Path);
     Check(avio_closep(&Format->pb), "cannot finish video", Path);
   }
 };
 
 TVideoEncoder::TVideoEncoder(const std::string &path, int width, int height, int fpsNumerator,
-                             int fpsDenominator)
+                             int fpsDenominator, bool sound)
     : state_(std::make_unique<TState>()) {
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
     throw EVideoError("video size " + std::to_string(width) + "x" + std::to_string(height) +
@@ -260,7 +360,7 @@ TVideoEncoder::TVideoEncoder(const std::string &path, int width, int height, int
   s.SourceHeight = height;
   s.Width = width + (width & 1);
   s.Height = height + (height & 1);
-  s.Open(fpsNumerator, fpsDenominator);
+  s.Open(fpsNumerator, fpsDenominator, sound);
 }
 
 TVideoEncoder::~TVideoEncoder() {
@@ -280,6 +380,19 @@ void TVideoEncoder::AddFrame(const TBitmap &picture) {
                       std::to_string(picture.Height()) + " for video '" + s.Path + "' of " +
                       std::to_string(s.SourceWidth) + "x" + std::to_string(s.SourceHeight));
   s.Encode(picture);
+}
+
+void TVideoEncoder::AddSound(std::span<const int16_t> samples) {
+  TState &s = *state_;
+  if (s.Finished)
+    throw EVideoError("video '" + s.Path + "' is already finished");
+  if (!s.Sound)
+    throw EVideoError("video '" + s.Path + "' has no sound track");
+  s.AddSound(samples);
+}
+
+bool TVideoEncoder::HasSound() const {
+  return state_->Sound != nullptr;
 }
 
 void TVideoEncoder::Finish() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -29,19 +30,27 @@ public:
 // The frame rate is fpsNumerator / fpsDenominator frames per second; a scene ticking
 // every TimerInterval ms is (1000, TimerInterval).
 //
+// With `sound`, the file also gets a stereo sound track (.mp4 and .mkv AAC, .webm Opus
+// or Vorbis, .avi MP3, AC-3 or MP2) of the samples given to AddSound.
+//
 // Finish() flushes the encoder and writes the trailer; the destructor does it when
 // Finish() was not called, and swallows errors there. A failing constructor removes
 // the file it had created.
 class TVideoEncoder {
 public:
+  static constexpr int kSoundRate = 48000;
+
   TVideoEncoder(const std::string &path, int width, int height, int fpsNumerator,
-                int fpsDenominator = 1);
+                int fpsDenominator = 1, bool sound = false);
   ~TVideoEncoder();
   TVideoEncoder(const TVideoEncoder &) = delete;
   TVideoEncoder &operator=(const TVideoEncoder &) = delete;
 
   // The picture must have the size given to the constructor.
   void AddFrame(const TBitmap &picture);
+  // Interleaved stereo 16-bit samples at kSoundRate, following the ones before.
+  void AddSound(std::span<const int16_t> samples);
+  bool HasSound() const;
   void Finish();
 
   int Width() const;

@@ -106,9 +106,10 @@ TMediaError TVirtualMediaDevice::Status(TMediaDeviceId id, TMediaStatusItem item
 
 std::vector<TPlayedSound> TVirtualMediaDevice::Played() const {
   std::vector<TPlayedSound> played = played_;
+  // Only a later tick can stop it: until then it plays to its end.
   for (const auto &[id, d] : open_)
     if (d.StartedAt)
-      played[d.Log].ForMs = PositionOf(d) - d.PositionMs;
+      played[d.Log].ForMs = d.LengthMs - d.PositionMs;
   return played;
 }
 

@@ -32,7 +32,8 @@ public:
   TMediaError Stop(TMediaDeviceId id) override;
   TMediaError Status(TMediaDeviceId id, TMediaStatusItem item, uint32_t &value) override;
 
-  // What played so far; a sound that still plays counts up to now.
+  // What played so far; a sound that still plays counts up to its end, as nothing
+  // but a later request can stop it.
   std::vector<TPlayedSound> Played() const;
 
 private:

@@ -51,10 +51,22 @@ private:
 class TPlatformScene final : public THostSceneAdapter {
 public:
   TPlatformScene(TErrorBox errorBox, TOutputResolver outputs, TDesktopSnapshot *desktop,
-                 IHostScene *&registered)
+                 IHostScene *&registered, const TLinuxPlayTarget &target)
       : THostSceneAdapter(std::move(errorBox), std::move(outputs), desktop),
-        registered_(registered) {
+        registered_(registered), interval_(target.TimerInterval), sound_(target.Sound) {
     registered_ = this;
+  }
+  // The run's own speed and sound win over the scene's and the saved ones.
+  void LoadContainer(TStream &stream) override {
+    THostSceneAdapter::LoadContainer(stream);
+    SetTimerInterval(TimerInterval());
+    SetPlaySound(PlaySound());
+  }
+  void SetTimerInterval(int32_t ms) override {
+    THostSceneAdapter::SetTimerInterval(interval_.value_or(ms));
+  }
+  void SetPlaySound(uint8_t v) override {
+    THostSceneAdapter::SetPlaySound(sound_ ? (*sound_ ? 1 : 0) : v);
   }
   ~TPlatformScene() override {
     if (registered_ == this)
@@ -63,6 +75,8 @@ public:
 
 private:
   IHostScene *&registered_;
+  std::optional<int32_t> interval_;
+  std::optional<bool> sound_;
 };
 
 constexpr int kLoopWaitMs = 100; // the longest wait before looking at the end signals
@@ -158,7 +172,7 @@ std::unique_ptr<IHostScene> TLinuxHostPlatform::CreateScene() {
       [this](const std::string &text) {
         MessageBox({text, "Error", TMessageBoxButtons::mbOk, true});
       },
-      [this](THostWindow window) { return OutputOf(window); }, this, lastScene_);
+      [this](THostWindow window) { return OutputOf(window); }, this, lastScene_, target_);
   // A new scene is as large as the screen it plays on (the preview sets its own size).
   const TRect screen = ScreenRect();
   if (!screen.IsEmpty())
@@ -197,6 +211,7 @@ THostWindow TLinuxHostPlatform::CreateSaverWindow(const TSaverWindowRequest &req
   if (!surface)
     return 0;
   window_ = std::make_unique<TLinuxSaverWindow>(*this, proc, std::move(surface), lastScene_);
+  window_->ShowFrameRate(target_.ShowFrameRate);
   const THostWindow handle = window_->Handle();
   window_->Dispatch({THostMessageKind::hmCreate, 0, 0});
   return handle;

@@ -27,6 +27,10 @@ struct TLinuxPlayTarget {
   // No sound at all: XScreenSaver's settings preview (--window-id) is as silent as the
   // classic preview.
   bool Silent = false;
+  // A hack's options for this run, over the scene's and the saved speed and sound.
+  std::optional<int32_t> TimerInterval; // ms per tick
+  std::optional<bool> Sound;
+  bool ShowFrameRate = false; // "FPS: ..." in the bottom left corner
 };
 
 // What the desktop supplies beyond windows: dialogs that live elsewhere.

@@ -17,6 +17,7 @@
 #include <SDL_syswm.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -108,6 +109,67 @@ bool IsClassicSwitch(const std::string &argument) {
   return IsOneOf(two, {"/S", "-S", "/P", "-P", "/C", "-C", "/A", "-A", "PR", "SP"});
 }
 
+namespace {
+std::optional<double> PositiveNumber(const std::string &text) {
+  if (text.empty() || text.size() > 32)
+    return std::nullopt;
+  char *end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !(v > 0) || v > 1e12)
+    return std::nullopt;
+  return v;
+}
+
+std::optional<int32_t> IntervalInRange(double ms) {
+  const double rounded = std::nearbyint(ms);
+  if (rounded < 1 || rounded > 10000)
+    return std::nullopt;
+  return static_cast<int32_t>(rounded);
+}
+} // namespace
+
+std::optional<int32_t> IntervalOfDelay(const std::string &microseconds) {
+  const std::optional<double> v = PositiveNumber(microseconds);
+  return v ? IntervalInRange(*v / 1000) : std::nullopt;
+}
+
+std::optional<int32_t> IntervalOfSpeed(const std::string &ticksPerSecond) {
+  const std::optional<double> v = PositiveNumber(ticksPerSecond);
+  return v ? IntervalInRange(1000 / *v) : std::nullopt;
+}
+
+THackOptions TakeHackOptions(std::vector<std::string> &arguments) {
+  THackOptions o;
+  for (size_t i = 0; i < arguments.size();) {
+    const std::string &given = arguments[i];
+    const bool oneDash = given.size() > 2 && given[0] == '-' && given[1] != '-';
+    const std::string a = oneDash ? "-" + given : given;
+    const bool valued = a == "--delay" || a == "--speed";
+    if (valued) {
+      const std::string value = i + 1 < arguments.size() ? arguments[i + 1] : std::string();
+      const std::optional<int32_t> ms =
+          a == "--delay" ? IntervalOfDelay(value) : IntervalOfSpeed(value);
+      if (!ms)
+        o.Error = a +
+                  (a == "--delay" ? " wants microseconds per tick (1000 to 10000000): "
+                                  : " wants ticks per second (0.1 to 1000): ") +
+                  value;
+      o.TimerInterval = ms;
+    } else if (a == "--sound" || a == "--no-sound") {
+      o.Sound = a == "--sound";
+    } else if (a == "--fps") {
+      o.ShowFrameRate = true;
+    } else {
+      ++i;
+      continue;
+    }
+    const size_t n = valued ? std::min<size_t>(2, arguments.size() - i) : 1;
+    arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                    arguments.begin() + static_cast<std::ptrdiff_t>(i + n));
+  }
+  return o;
+}
+
 TForeignWindowChoice TakeForeignWindow(std::vector<std::string> &arguments) {
   // As every hack does, a window id wins over --root: xscreensaver-settings runs the
   // hack line as written with "--window-id ID" added.
@@ -193,6 +255,14 @@ std::optional<int> RunAsSaverIfAsked(int argc, char **argv) {
     return std::nullopt;
 
   TLinuxPlayTarget target;
+  const THackOptions hack = TakeHackOptions(arguments);
+  if (!hack.Error.empty()) {
+    std::fprintf(stderr, "vistrelle: %s\n", hack.Error.c_str());
+    return 2;
+  }
+  target.TimerInterval = hack.TimerInterval;
+  target.Sound = hack.Sound;
+  target.ShowFrameRate = hack.ShowFrameRate;
   TForeignWindowChoice foreign = TakeForeignWindow(arguments);
   if (!foreign.Window && !foreign.Invalid && arguments.empty())
     if (const char *env = std::getenv("XSCREENSAVER_WINDOW"))

@@ -29,6 +29,22 @@ struct TForeignWindowChoice {
 };
 TForeignWindowChoice TakeForeignWindow(std::vector<std::string> &arguments);
 
+// A hack's options, as XScreenSaver's settings panel gives them: "--delay USEC" (per
+// tick) or "--speed FPS" (ticks per second) over the saved speed, "--sound" or
+// "--no-sound" over the saved sound, and "--fps" (the frame rate drawn in a corner);
+// one-dash forms too. They are taken out of the arguments.
+struct THackOptions {
+  std::optional<int32_t> TimerInterval; // ms per tick
+  std::optional<bool> Sound;
+  bool ShowFrameRate = false;
+  std::string Error; // a value that is not one: what is wrong
+};
+THackOptions TakeHackOptions(std::vector<std::string> &arguments);
+// ms per tick from microseconds per tick, or from ticks per second; none for text that
+// is not a number in range (1 ms to 10 s per tick).
+std::optional<int32_t> IntervalOfDelay(const std::string &microseconds);
+std::optional<int32_t> IntervalOfSpeed(const std::string &ticksPerSecond);
+
 // The window that "--root" names: XScreenSaver's window when it gives one, else the
 // root window of the display. None without a display.
 std::optional<unsigned long> RootWindowId();

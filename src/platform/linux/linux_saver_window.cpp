@@ -139,6 +139,13 @@ void TLinuxSaverWindow::BeginTick() {
 
 void TLinuxSaverWindow::EndTick() {
   inTick_ = false;
+  if (surface_ && showFrameRate_) {
+    const TRect box = frameRate_.Frame(MonotonicMs(), screenWidth_, screenHeight_);
+    if (!box.IsEmpty()) {
+      surface_->Draw(frameRate_.Picture(), box);
+      changed_.push_back(box);
+    }
+  }
   if (surface_ && !changed_.empty())
     surface_->Present(changed_);
   changed_.clear();
@@ -151,6 +158,8 @@ void TLinuxSaverWindow::CopyWhole(const TBitmap &background) {
 void TLinuxSaverWindow::CopyRect(const TBitmap &screen, const TRect &r) {
   if (!surface_)
     return;
+  screenWidth_ = screen.Width();
+  screenHeight_ = screen.Height();
   surface_->Draw(screen, r);
   if (inTick_)
     changed_.push_back(r);

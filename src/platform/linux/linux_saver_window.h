@@ -2,6 +2,7 @@
 #include "engine/scene_output.h"
 #include "host/host_port.h"
 #include "host/saver_window.h"
+#include "platform/linux/frame_rate_overlay.h"
 #include "platform/linux/saver_surface.h"
 #include "platform/linux/timer_schedule.h"
 
@@ -47,6 +48,8 @@ public:
   // when the tick ends, only the rectangles that changed.
   void BeginTick() override;
   void EndTick() override;
+  // Draws the frame rate over every tick's picture.
+  void ShowFrameRate(bool show) { showFrameRate_ = show; }
   void CopyWhole(const TBitmap &background) override;
   void CopyRect(const TBitmap &screen, const TRect &r) override;
 
@@ -66,6 +69,9 @@ private:
   bool destroyed_ = false;
   bool inTick_ = false;
   std::vector<TRect> changed_;
+  bool showFrameRate_ = false;
+  TFrameRateOverlay frameRate_;
+  int32_t screenWidth_ = 0, screenHeight_ = 0; // of the pictures copied so far
 };
 
 // Milliseconds of the monotonic clock.
