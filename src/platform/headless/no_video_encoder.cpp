@@ -11,12 +11,16 @@ bool VideoFilesSupported() {
 
 struct TVideoEncoder::TState {};
 
-TVideoEncoder::TVideoEncoder(const std::string &path, int, int, int, int) {
+TVideoEncoder::TVideoEncoder(const std::string &path, int, int, int, int, bool) {
   throw EVideoError("cannot write " + path + ": this build writes no video files");
 }
 
 TVideoEncoder::~TVideoEncoder() = default;
 void TVideoEncoder::AddFrame(const TBitmap &) {}
+void TVideoEncoder::AddSound(std::span<const int16_t>) {}
+bool TVideoEncoder::HasSound() const {
+  return false;
+}
 void TVideoEncoder::Finish() {}
 int TVideoEncoder::Width() const {
   return 0;
