@@ -1,5 +1,6 @@
 #include "tool/cmd_render.h"
 
+#include "base/file_access.h"
 #include "images/png_file.h"
 #include "platform/headless/png_sequence.h"
 #include "platform/headless/video_encoder.h"
@@ -48,8 +49,11 @@ TOutKind KindOf(const RenderOptions &o) {
   return TOutKind::Picture;
 }
 
+// Before the ticks, so that a run does not end in vain; the output's writer checks again.
 void CheckNotThere(const std::string &path, bool overwrite) {
-  if (!overwrite && std::filesystem::exists(path))
+  std::error_code ec;
+  if (!overwrite &&
+      std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)
     throw UsageError("\"" + path + "\" exists (--force replaces it)");
 }
 
@@ -84,7 +88,7 @@ int RunRender(RenderOptions &o) {
     switch (kind) {
     case TOutKind::Picture:
       run->Ticks(o.Ticks);
-      SavePng(picture, o.Out);
+      SavePng(picture, o.Out, o.Overwrite);
       break;
     case TOutKind::Sequence: {
       // One picture after every tick.
@@ -94,7 +98,7 @@ int RunRender(RenderOptions &o) {
     }
     case TOutKind::Video: {
       const int interval = std::max(run->Scene().TimerInterval, 1);
-      TVideoEncoder video(o.Out, picture.Width(), picture.Height(), 1000, interval);
+      TVideoEncoder video(o.Out, picture.Width(), picture.Height(), 1000, interval, o.Overwrite);
       TickWithProgress(*run, o.Ticks, [&] { video.AddFrame(picture); });
       video.Finish();
       break;
@@ -102,6 +106,8 @@ int RunRender(RenderOptions &o) {
     }
   } catch (const UsageError &) {
     throw;
+  } catch (const TOutputExists &e) {
+    throw UsageError(std::string(e.what()) + " (--force replaces it)");
   } catch (const std::exception &e) {
     throw UsageError(e.what());
   }

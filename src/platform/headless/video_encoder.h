@@ -29,13 +29,13 @@ public:
 // The frame rate is fpsNumerator / fpsDenominator frames per second; a scene ticking
 // every TimerInterval ms is (1000, TimerInterval).
 //
-// Finish() flushes the encoder and writes the trailer; the destructor does it when
-// Finish() was not called, and swallows errors there. A failing constructor removes
-// the file it had created.
+// The video is written through TOutputFile (base/file_access.h): Finish() flushes the
+// encoder, writes the trailer and puts the file in place; without Finish() nothing is
+// written. An existing file is replaced only when `replace` is set.
 class TVideoEncoder {
 public:
   TVideoEncoder(const std::string &path, int width, int height, int fpsNumerator,
-                int fpsDenominator = 1);
+                int fpsDenominator = 1, bool replace = true);
   ~TVideoEncoder();
   TVideoEncoder(const TVideoEncoder &) = delete;
   TVideoEncoder &operator=(const TVideoEncoder &) = delete;
