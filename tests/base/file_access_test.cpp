@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_file.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace vis {
 namespace {
@@ -18,7 +22,7 @@ class FileAccess : public ::testing::Test {
 protected:
   FileAccess() {
     dir = fs::temp_directory_path() /
-          ("vistrelle-files-" + std::to_string(::getpid()) + "-" +
+          ("vistrelle-files-" + std::to_string(test::ProcessId()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -44,15 +48,19 @@ const std::vector<uint8_t> kBytes = {'n', 'e', 'w'};
 
 TEST_F(FileAccess, InputsAreRegularFilesOnly) {
   const std::string file = Put("a.bin", "hello");
-  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   fs::create_directory(dir / "folder");
-  fs::create_symlink(file, dir / "link");
-
   EXPECT_EQ(ReadWholeFile(file), (std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o'}));
-  EXPECT_EQ(ReadWholeFile((dir / "link").string()).size(), 5u); // a link to a file is fine
-  const struct {
+  struct TRefused {
     const char *name, *cause;
-  } refused[] = {{"fifo", "a FIFO"}, {"folder", "a folder"}, {"missing", "No such file"}};
+  };
+  std::vector<TRefused> refused = {{"folder", "a folder"}};
+#if !defined(_WIN32)
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_symlink(file, dir / "link");
+  EXPECT_EQ(ReadWholeFile((dir / "link").string()).size(), 5u); // a link to a file is fine
+  refused.push_back({"fifo", "a FIFO"});
+  refused.push_back({"missing", "No such file"});
+#endif
   for (const auto &c : refused) {
     // A FIFO without a writer must not block the open.
     try {
@@ -62,29 +70,43 @@ TEST_F(FileAccess, InputsAreRegularFilesOnly) {
       EXPECT_NE(std::string(e.what()).find(c.cause), std::string::npos) << e.what();
     }
   }
+  EXPECT_THROW(ReadWholeFile((dir / "missing").string()), TFileError);
+#if defined(_WIN32)
+  EXPECT_THROW(ReadWholeFile("NUL"), TFileError);
+#else
   EXPECT_THROW(ReadWholeFile("/dev/null"), TFileError);
+#endif
 }
 
 TEST_F(FileAccess, OutputsReplaceOnlyWhatTheyMay) {
   const std::string victim = Put("victim", "keep");
-  const struct {
+  struct TCase {
     const char *name;
     std::function<void(const fs::path &)> plant;
     bool replace, written;
-  } cases[] = {
+  };
+  std::vector<TCase> cases = {
       {"new file", [](const fs::path &) {}, false, true},
-      {"existing file kept", [&](const fs::path &p) { Put(p.filename(), "old"); }, false, false},
-      {"existing file replaced", [&](const fs::path &p) { Put(p.filename(), "old"); }, true, true},
-      {"link kept", [&](const fs::path &p) { fs::create_symlink(victim, p); }, false, false},
-      {"link replaced, not its target", [&](const fs::path &p) { fs::create_symlink(victim, p); },
-       true, true},
-      {"dangling link kept", [&](const fs::path &p) { fs::create_symlink(dir / "nowhere", p); },
-       false, false},
-      {"dangling link replaced", [&](const fs::path &p) { fs::create_symlink(dir / "nowhere", p); },
+      {"existing file kept", [&](const fs::path &p) { Put(p.filename().string(), "old"); }, false,
+       false},
+      {"existing file replaced", [&](const fs::path &p) { Put(p.filename().string(), "old"); },
        true, true},
       {"folder refused", [](const fs::path &p) { fs::create_directory(p); }, true, false},
-      {"FIFO refused", [](const fs::path &p) { ::mkfifo(p.c_str(), 0600); }, true, false},
   };
+#if !defined(_WIN32)
+  cases.insert(
+      cases.end(),
+      {
+          {"link kept", [&](const fs::path &p) { fs::create_symlink(victim, p); }, false, false},
+          {"link replaced, not its target",
+           [&](const fs::path &p) { fs::create_symlink(victim, p); }, true, true},
+          {"dangling link kept", [&](const fs::path &p) { fs::create_symlink(dir / "nowhere", p); },
+           false, false},
+          {"dangling link replaced",
+           [&](const fs::path &p) { fs::create_symlink(dir / "nowhere", p); }, true, true},
+          {"FIFO refused", [](const fs::path &p) { ::mkfifo(p.c_str(), 0600); }, true, false},
+      });
+#endif
   int n = 0;
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,6 +145,7 @@ TEST_F(FileAccess, UnfinishedOutputLeavesTheOldFile) {
   EXPECT_EQ(Entries(), 1u);
 }
 
+#if !defined(_WIN32)
 TEST_F(FileAccess, OutputPermissionsFollowTheMask) {
   const mode_t mask = ::umask(022);
   for (const bool executable : {false, true}) {
@@ -134,6 +157,7 @@ TEST_F(FileAccess, OutputPermissionsFollowTheMask) {
   }
   ::umask(mask);
 }
+#endif
 
 } // namespace
 } // namespace vis
