@@ -11,6 +11,8 @@ file(GLOB_RECURSE CORE_SOURCES CONFIGURE_DEPENDS
   src/engine/*.cpp)
 add_library(vistrelle_core STATIC ${CORE_SOURCES})
 target_include_directories(vistrelle_core PUBLIC src)
+# The file calls behind base/file_access.h.
+target_sources(vistrelle_core PRIVATE src/platform/win32/win32_files.cpp)
 target_link_libraries(vistrelle_core PUBLIC JPEG::JPEG GIF::GIF PNG::PNG Threads::Threads)
 
 # The headless port (the headless commands and tests); no FFmpeg here, so no video files.

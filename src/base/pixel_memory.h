@@ -17,6 +17,34 @@ using TLargeBlockAdvice = void (*)(void *block, size_t bytes);
 // Installed once by a port at start-up; none leaves large blocks as they come.
 void SetLargeBlockAdvice(TLargeBlockAdvice advice);
 
+// What one scene load may hold in pictures at once: 256 Mpixels (1 GiB), far beyond any
+// genuine scene (a hundred screen-sized frames are a tenth of it), yet a few kilobytes of
+// hostile records could otherwise ask for many gigabytes through pictures that are each
+// within their own limit.
+inline constexpr uint64_t kLoadPixelBudget = uint64_t{256} << 20;
+
+// While one lives, the pixel blocks allocated on this thread count against its budget
+// (net of those freed); a block past it throws TReadError, and Check() keeps throwing
+// afterwards, so a load that swallowed the first refusal still fails.
+class TPixelBudget {
+public:
+  explicit TPixelBudget(uint64_t pixels = kLoadPixelBudget);
+  ~TPixelBudget();
+  TPixelBudget(const TPixelBudget &) = delete;
+  TPixelBudget &operator=(const TPixelBudget &) = delete;
+
+  void Check() const;
+
+private:
+  friend void *AllocatePixelBlock(size_t bytes);
+  friend void FreePixelBlock(void *block, size_t bytes) noexcept;
+  void Take(size_t bytes);
+  uint64_t limitBytes_;
+  int64_t used_ = 0;
+  bool exceeded_ = false;
+  TPixelBudget *outer_;
+};
+
 void *AllocatePixelBlock(size_t bytes);
 void FreePixelBlock(void *block, size_t bytes) noexcept;
 

@@ -1,9 +1,9 @@
 #include "base/stream.h"
 
 #include "base/errors.h"
+#include "base/file_access.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 namespace vis {
@@ -47,33 +47,21 @@ void TMemoryStream::Write(const void *src, size_t n) {
   pos_ = static_cast<int64_t>(end);
 }
 
-TFileStream::TFileStream(const std::string &path) {
-  file_ = std::fopen(path.c_str(), "rb");
-  if (!file_)
-    throw TFileError("Cannot open " + path + ": " + std::strerror(errno));
-  if (std::fseek(file_, 0, SEEK_END) != 0) {
-    std::fclose(file_);
-    throw TFileError("Cannot seek in " + path);
-  }
-  size_ = ftello(file_);
-  std::fseek(file_, 0, SEEK_SET);
-}
+TFileStream::TFileStream(const std::string &path)
+    : file_(std::make_unique<TInputFile>(path)), size_(file_->Size()) {}
 
-TFileStream::~TFileStream() {
-  if (file_)
-    std::fclose(file_);
-}
+TFileStream::~TFileStream() = default;
 
 size_t TFileStream::Read(void *dst, size_t n) {
   if (pos_ >= size_)
     return 0;
-  const size_t got = std::fread(dst, 1, n, file_);
+  const size_t got = file_->ReadAt(pos_, dst, std::min(n, static_cast<size_t>(size_ - pos_)));
   pos_ += static_cast<int64_t>(got);
   return got;
 }
 
 void TFileStream::Seek(int64_t position) {
-  if (position < 0 || fseeko(file_, position, SEEK_SET) != 0)
+  if (position < 0)
     throw TReadError("Stream seek error.");
   pos_ = position;
 }

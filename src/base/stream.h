@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,7 +52,10 @@ private:
   int64_t pos_ = 0;
 };
 
-// A read-only file. Throws TFileError when the file cannot be opened.
+class TInputFile;
+
+// A read-only regular file (base/file_access.h). Throws TFileError when the file cannot
+// be opened or is not a regular file.
 class TFileStream : public TStream {
 public:
   explicit TFileStream(const std::string &path);
@@ -65,7 +68,7 @@ public:
   int64_t Size() const override { return size_; }
 
 private:
-  std::FILE *file_ = nullptr;
+  std::unique_ptr<TInputFile> file_;
   int64_t pos_ = 0;
   int64_t size_ = 0;
 };

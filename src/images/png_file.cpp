@@ -1,6 +1,8 @@
 #include "images/png_file.h"
 
 #include "base/errors.h"
+#include "base/file_access.h"
+#include "base/stream.h"
 
 #include <png.h>
 
@@ -9,7 +11,11 @@
 
 namespace vis {
 
-void SavePng(const TBitmap &picture, const std::string &path) {
+namespace {
+constexpr uint64_t kMaxPngPixels = uint64_t{1} << 26; // as large as a frame may be
+} // namespace
+
+void SavePng(const TBitmap &picture, const std::string &path, bool replace) {
   png_image img;
   std::memset(&img, 0, sizeof img);
   img.version = PNG_IMAGE_VERSION;
@@ -25,17 +31,24 @@ void SavePng(const TBitmap &picture, const std::string &path) {
     *o++ = static_cast<uint8_t>(p >> 8);
     *o++ = static_cast<uint8_t>(p);
   }
-  if (!png_image_write_to_file(&img, path.c_str(), 0, rgb.data(), 0, nullptr))
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&img, nullptr, &size, 0, rgb.data(), 0, nullptr))
     throw TFileError("cannot write " + path + ": " + img.message);
+  std::vector<uint8_t> bytes(size);
+  if (!png_image_write_to_memory(&img, bytes.data(), &size, 0, rgb.data(), 0, nullptr))
+    throw TFileError("cannot write " + path + ": " + img.message);
+  bytes.resize(size);
+  WriteOutputFile(path, bytes, replace);
 }
 
 void LoadPng(const std::string &path, TBitmap &picture) {
   png_image img;
   std::memset(&img, 0, sizeof img);
   img.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&img, path.c_str()))
-    throw TFileError("cannot read " + path + ": " + img.message);
-  if (img.width > 32768 || img.height > 32768) {
+  const std::vector<uint8_t> bytes = ReadWholeFile(path);
+  if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size()))
+    throw TReadError("cannot read " + path + ": " + img.message);
+  if (img.width > 32768 || img.height > 32768 || uint64_t{img.width} * img.height > kMaxPngPixels) {
     png_image_free(&img);
     throw TReadError("picture too large: " + path);
   }

@@ -2,6 +2,7 @@
 
 #include "base/byte_reader.h"
 #include "base/errors.h"
+#include "base/pixel_memory.h"
 #include "engine/stream_version.h"
 #include "scenefile/lzh_decoder.h"
 #include "scenefile/version_tags.h"
@@ -111,12 +112,14 @@ ContainerLoad LoadContainer(TStream &stream, const std::function<void(TStream &)
       r.Int32(info.CodecParameter1);
       r.Int32(info.CodecParameter2);
     }
-    if (info.Compressed) {
-      auto plain = DecodeChunks(stream, info);
-      if (readRecord)
-        readRecord(*plain);
-    } else if (readRecord) {
-      readRecord(stream);
+    std::unique_ptr<TStream> plain;
+    if (info.Compressed)
+      plain = DecodeChunks(stream, info);
+    if (readRecord) {
+      // Every picture that the records make counts against one budget.
+      TPixelBudget budget;
+      readRecord(plain ? *plain : stream);
+      budget.Check();
     }
   } catch (const std::exception &e) {
     load.LoadFailed = true;

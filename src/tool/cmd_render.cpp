@@ -1,5 +1,6 @@
 #include "tool/cmd_render.h"
 
+#include "base/file_access.h"
 #include "images/png_file.h"
 #include "platform/headless/png_sequence.h"
 #include "platform/headless/sound_mixer.h"
@@ -49,8 +50,11 @@ TOutKind KindOf(const RenderOptions &o) {
   return TOutKind::Picture;
 }
 
+// Before the ticks, so that a run does not end in vain; the output's writer checks again.
 void CheckNotThere(const std::string &path, bool overwrite) {
-  if (!overwrite && std::filesystem::exists(path))
+  std::error_code ec;
+  if (!overwrite &&
+      std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)
     throw UsageError("\"" + path + "\" exists (--force replaces it)");
 }
 
@@ -85,7 +89,7 @@ int RunRender(RenderOptions &o) {
     switch (kind) {
     case TOutKind::Picture:
       run->Ticks(o.Ticks);
-      SavePng(picture, o.Out);
+      SavePng(picture, o.Out, o.Overwrite);
       break;
     case TOutKind::Sequence: {
       // One picture after every tick.
@@ -97,7 +101,8 @@ int RunRender(RenderOptions &o) {
       const int interval = std::max(run->Scene().TimerInterval, 1);
       // The scene's sounds where its schedule plays them; none with --no-sound.
       const bool sound = run->Scene().PlaySound && !run->Scene().AudioFiles.empty();
-      TVideoEncoder video(o.Out, picture.Width(), picture.Height(), 1000, interval, sound);
+      TVideoEncoder video(o.Out, picture.Width(), picture.Height(), 1000, interval, sound,
+                          o.Overwrite);
       TSoundMixer mixer(run->Sound());
       TickWithProgress(*run, o.Ticks, [&] {
         video.AddFrame(picture);
@@ -112,6 +117,8 @@ int RunRender(RenderOptions &o) {
     }
   } catch (const UsageError &) {
     throw;
+  } catch (const TOutputExists &e) {
+    throw UsageError(std::string(e.what()) + " (--force replaces it)");
   } catch (const std::exception &e) {
     throw UsageError(e.what());
   }

@@ -5,8 +5,9 @@
 
 namespace vis::tool {
 
-// Writes a file through a temporary name and a rename, so a failed write never leaves
-// a half-written file. An existing file is kept unless overwrite is set (UsageError).
+// Writes an output through TOutputFile (base/file_access.h): a failed write never leaves
+// a half-written file, and nothing planted beside it is written through. An existing
+// file is kept unless overwrite is set (UsageError).
 void WriteFileSafely(const std::string &path, std::span<const uint8_t> bytes, bool overwrite,
                      bool executable = false);
 

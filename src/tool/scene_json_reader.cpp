@@ -16,7 +16,6 @@
 #include "tool/tool_common.h"
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <utility>
 
@@ -26,6 +25,8 @@ namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
 namespace {
+
+constexpr int kMaxDescriptionDepth = 64;
 
 // The files that a description names lie in its own folder or below it.
 class TReferencedFiles {
@@ -342,11 +343,25 @@ void ReadContainer(const TFields &j, ContainerWriteOptions &o, TKinetorama &scen
 SceneDescription ReadSceneDescription(const std::string &path) {
   SceneDescription d;
   {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-      throw UsageError("cannot open " + path);
+    std::vector<uint8_t> text;
     try {
-      d.Json = json::parse(in);
+      text = ReadWholeFile(path);
+    } catch (const std::exception &e) {
+      throw UsageError(e.what());
+    }
+    // The parser keeps one frame per open array or object; a description nests a few
+    // levels, so a deeper file is refused before it can exhaust the stack.
+    const json::parser_callback_t depthLimit = [&path](int depth, json::parse_event_t event,
+                                                       json &) {
+      if ((event == json::parse_event_t::object_start ||
+           event == json::parse_event_t::array_start) &&
+          depth >= kMaxDescriptionDepth)
+        throw UsageError(path + " nests arrays and objects more than " +
+                         std::to_string(kMaxDescriptionDepth) + " levels deep");
+      return true;
+    };
+    try {
+      d.Json = json::parse(text.begin(), text.end(), depthLimit);
     } catch (const json::parse_error &e) {
       throw UsageError(path + " is not JSON: " + e.what());
     }

@@ -6,16 +6,13 @@
 namespace vis::tool {
 
 // The folder that unpack writes into. Every file lands directly in it under a clean,
-// unique name; existing entries are never followed (a symbolic link in the folder is
-// replaced, not written through).
+// unique name, through TOutputFile (base/file_access.h): existing entries are never
+// followed (a symbolic link in the folder is replaced, not written through).
 class TUnpackFolder {
 public:
   // Creates the folder when missing; refuses a folder that is not empty unless
   // overwrite is set (UsageError).
   TUnpackFolder(const std::string &path, bool overwrite);
-  ~TUnpackFolder();
-  TUnpackFolder(const TUnpackFolder &) = delete;
-  TUnpackFolder &operator=(const TUnpackFolder &) = delete;
 
   // Writes bytes under a name made from wanted (folders, control characters and
   // dots in front dropped, "-2", "-3"... added when taken); returns that name.
@@ -31,7 +28,6 @@ private:
   static std::string Folded(const std::string &name);
   std::string path_;
   bool overwrite_;
-  int dir_ = -1;
   std::set<std::string> taken_;
 };
 

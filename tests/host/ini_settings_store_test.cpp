@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vis {
@@ -146,6 +147,17 @@ TEST_F(IniStore, OversizedFileIsNeitherReadNorReplaced) {
   EXPECT_FALSE(store.KeyExists(kKey));
   EXPECT_FALSE(store.WriteString(kKey, "Play Sound", "0"));
   EXPECT_GT(fs::file_size(file), TIniSettingsStore::kMaxFileSize);
+}
+
+TEST_F(IniStore, FifoInPlaceOfTheFileNeitherBlocksNorIsReplaced) {
+  fs::create_directories(file.parent_path());
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  TIniSettingsStore store(file);
+  // Reading a FIFO without a writer would wait for ever.
+  EXPECT_FALSE(store.KeyExists(kKey));
+  EXPECT_FALSE(store.ReadValue(kKey, "Play Sound"));
+  EXPECT_FALSE(store.WriteString(kKey, "Play Sound", "0"));
+  EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
 }
 
 TEST(IniStorePath, FollowsXdgConfigHome) {

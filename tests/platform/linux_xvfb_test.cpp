@@ -374,5 +374,69 @@ TEST_F(LinuxXvfb, AKilledRunsFilesGoAtTheNextStart) {
   EXPECT_TRUE(marked().empty());
 }
 
+// A show whose scene asks for the About dialog at its end: an end signal ends it without
+// the dialog, before or while the dialog is up, and the temporary files go with it.
+TEST_F(LinuxXvfb, EndSignalsSkipOrCloseTheAboutDialog) {
+  if (!HaveProgram("xdotool"))
+    GTEST_SKIP() << "xdotool is not installed";
+  const std::string wave = (dir_ / "tone.wav").string();
+  WriteSquareWave(wave, 3000);
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directories(tmp);
+  const fs::path folder = tmp / ("vistrelle-" + std::to_string(getuid()));
+  const auto copies = [&folder] {
+    return fs::is_directory(folder) ? std::distance(fs::directory_iterator(folder), {}) : 0;
+  };
+  const auto aboutShown = [this] {
+    return RunToEnd({"xdotool", "search", "--onlyvisible", "--name", "About the Fish"},
+                    {x_->Env()}) == 0;
+  };
+  const struct {
+    const char *name;
+    bool closesByItself;
+    int signal;
+  } cases[] = {{"SIGTERM while playing", false, SIGTERM},
+               {"SIGHUP while playing", false, SIGHUP},
+               {"SIGINT with the dialog up", true, SIGINT},
+               {"SIGTERM with the dialog up", true, SIGTERM}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    TKinetorama scene;
+    scene.TimerInterval = 40;
+    scene.BackgroundMode = 2;
+    scene.BackgroundColor = scene.BackgroundFillColor1 = scene.BackgroundFillColor2 =
+        SceneColour(kGreen);
+    scene.ShowAboutOnExit = true;
+    scene.AboutCaption = "About the Fish";
+    scene.AboutLines1 = {"A fish"};
+    if (c.closesByItself) {
+      scene.LoopLength = 10;
+      scene.LoopLimit = 0;
+      scene.CloseAfterLoops = true;
+    }
+    auto audio = std::make_unique<TAudioFile>();
+    audio->FileName = wave;
+    audio->DeviceType = TAudioFile::WaveAudio;
+    scene.AudioFiles.push_back(std::move(audio));
+    const std::string saver = (dir_ / "about.scr").string();
+    WriteSaver(saver, {}, WriteContainer(WriteSceneRecord(scene, 16), ContainerOptions(16, true)));
+    XClearArea(x_->Get(), DefaultRootWindow(x_->Get()), 0, 0, 0, 0, False);
+    XSync(x_->Get(), False);
+    TChildProcess play({VISTRELLE_BIN, "play", saver}, Env({"TMPDIR=" + tmp.string()}));
+    if (c.closesByItself) {
+      for (int i = 0; i < 100 && !aboutShown(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      ASSERT_TRUE(aboutShown()) << "the About dialog did not come";
+    } else {
+      ASSERT_TRUE(x_->WaitForColour(320, 240, kGreen));
+    }
+    EXPECT_EQ(copies(), 1) << "the sound's temporary copy";
+    play.Signal(c.signal);
+    EXPECT_EQ(play.WaitExit(5000), 0);
+    EXPECT_FALSE(aboutShown());
+    EXPECT_EQ(copies(), 0);
+  }
+}
+
 } // namespace
 } // namespace vis::test

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 namespace vis {
 namespace {
@@ -495,6 +496,84 @@ TEST_F(UnpackedScene, ExistingOutputsAreKept) {
   EXPECT_EQ(Slurp(outside), Bytes({'u', 'n', 't', 'o', 'u', 'c', 'h', 'e', 'd'}));
   EXPECT_FALSE(fs::is_symlink(folder / "scene.json"));
   EXPECT_EQ(RunTool("unpack " + saver.string()).ExitCode, 2);
+}
+
+TEST_F(UnpackedScene, OutputsNeverWriteThroughPlantedLinks) {
+  const fs::path victim = work / "victim.txt";
+  Spit(victim, "keep");
+  const Bytes kept = {'k', 'e', 'e', 'p'};
+  const std::string json = (folder / "scene.json").string();
+  // Links planted under the names that a writer might use beside its output, and as the
+  // output itself: the victim never changes and never becomes executable.
+  for (const char *name : {".built.kin.part", ".Fish.part", "built.kin", "Fish"})
+    fs::create_symlink(victim, work / name);
+  EXPECT_EQ(RunTool("build " + json + " -o " + (work / "built.kin").string()).ExitCode, 2);
+  ASSERT_EQ(RunTool("build " + json + " -o " + (work / "built.kin").string() + " --force").ExitCode,
+            0);
+  EXPECT_EQ(RunTool("pack " + (work / "built.kin").string() + " -o " + (work / "Fish").string() +
+                    " --force")
+                .ExitCode,
+            0);
+  EXPECT_EQ(Slurp(victim), kept);
+  EXPECT_EQ(fs::status(victim).permissions() & fs::perms::owner_exec, fs::perms::none);
+  for (const char *name : {"built.kin", "Fish"})
+    EXPECT_EQ(fs::symlink_status(work / name).type(), fs::file_type::regular) << name;
+
+  // A dangling link as render's output: refused, and with --force replaced; its target is
+  // never created.
+  const fs::path dangling = work / "frame.png", target = work / "elsewhere.png";
+  fs::create_symlink(target, dangling);
+  const std::string render = "render " + saver.string() + " --ticks 1 -o " + dangling.string();
+  EXPECT_EQ(RunTool(render).ExitCode, 2);
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  ASSERT_EQ(RunTool(render + " --force").ExitCode, 0);
+  EXPECT_EQ(fs::symlink_status(dangling).type(), fs::file_type::regular);
+  EXPECT_FALSE(fs::exists(target));
+
+  // Whatever is not a file or a link stays, even with --force.
+  fs::create_directory(work / "folder.png");
+  EXPECT_EQ(RunTool("render " + saver.string() + " --ticks 1 --force -o " +
+                    (work / "folder.png").string())
+                .ExitCode,
+            2);
+  EXPECT_TRUE(fs::is_directory(work / "folder.png"));
+  // No temporary file is left in the folder: the hidden names are the planted ones.
+  for (const auto &e : fs::directory_iterator(work)) {
+    const std::string name = e.path().filename().string();
+    EXPECT_TRUE(name[0] != '.' || name.ends_with(".part")) << name;
+  }
+}
+
+TEST_F(UnpackedScene, InputsThatAreNotFilesAndDeepDescriptionsAreRefused) {
+  const fs::path fifo = work / "fifo.scr";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string command, cause;
+  } cases[] = {
+      {"check " + work.string(), "a folder, not a regular file"},
+      {"info " + work.string(), "a folder, not a regular file"},
+      {"unpack " + work.string() + " " + (work / "out").string(), "a folder, not a regular file"},
+      // A FIFO without a writer would block a plain open.
+      {"check " + fifo.string(), "a FIFO, not a regular file"},
+      {"info " + fifo.string(), "a FIFO, not a regular file"},
+      {"build " + fifo.string() + " -o " + (work / "x.kin").string(), "a FIFO, not a regular file"},
+  };
+  for (const auto &c : cases) {
+    const auto r = RunTool(c.command);
+    EXPECT_EQ(r.ExitCode, 2) << c.command;
+    EXPECT_NE(r.Err.find(c.cause), std::string::npos) << c.command << ": " << r.Err;
+  }
+
+  // Nesting far beyond any description is refused while parsing, before the parser's
+  // frames could exhaust the stack.
+  const int depth = 100000;
+  Spit(folder / "deep.json",
+       "{\"Scene\": " + std::string(depth, '[') + std::string(depth, ']') + "}");
+  const auto r =
+      RunTool("build " + (folder / "deep.json").string() + " -o " + (work / "deep.kin").string());
+  EXPECT_EQ(r.ExitCode, 2);
+  EXPECT_NE(r.Err.find("levels deep"), std::string::npos) << r.Err;
+  EXPECT_FALSE(fs::exists(work / "deep.kin"));
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 #include "images/canvas.h"
 #include "images/png_file.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace vis {
@@ -22,20 +20,13 @@ bool THeadlessDesktop::Capture(TBitmap &target, int32_t width, int32_t height) {
 }
 
 void LoadPictureFile(const std::string &path, TBitmap &picture) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f)
-    throw TFileError("cannot open \"" + path + "\"");
-  char magic[8] = {};
-  f.read(magic, sizeof magic);
-  const auto got = f.gcount();
-  if (got >= 8 && static_cast<unsigned char>(magic[0]) == 0x89 && magic[1] == 'P' &&
-      magic[2] == 'N' && magic[3] == 'G') {
+  const std::vector<uint8_t> bytes = ReadWholeFile(path);
+  if (bytes.size() >= 8 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' &&
+      bytes[3] == 'G') {
     LoadPng(path, picture);
     return;
   }
-  if (got >= 2 && magic[0] == 'B' && magic[1] == 'M') {
-    f.seekg(0);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
+  if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
     picture.LoadFromBitmapFile(bytes);
     return;
   }

@@ -11,7 +11,7 @@ bool VideoFilesSupported() {
 
 struct TVideoEncoder::TState {};
 
-TVideoEncoder::TVideoEncoder(const std::string &path, int, int, int, int, bool) {
+TVideoEncoder::TVideoEncoder(const std::string &path, int, int, int, int, bool, bool) {
   throw EVideoError("cannot write " + path + ": this build writes no video files");
 }
 

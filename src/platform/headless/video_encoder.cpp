@@ -1,5 +1,7 @@
 #include "platform/headless/video_encoder.h"
 
+#include "base/file_access.h"
+
 #include "platform/ffmpeg_handles.h"
 
 extern "C" {
@@ -107,7 +109,8 @@ struct TFormatDeleter {
 
 struct TVideoEncoder::TState {
   std::string Path;
-  std::string Url; // "file:" in front: a name like "pipe:1.mp4" stays a file name
+  bool Replace = true;
+  std::unique_ptr<TOutputFile> Output;   // the muxer writes its temporary file by name
   int SourceWidth = 0, SourceHeight = 0; // the pictures' size
   int Width = 0, Height = 0;             // the stored, even size
   std::string Encoder;
@@ -221,8 +224,15 @@ struct TVideoEncoder::TState {
   void Open(int fpsNumerator, int fpsDenominator, bool sound) {
     const TFormatChoice choice = ChooseFormat(Path);
     AVFormatContext *oc = nullptr;
-    // The muxer opens its url again for a second pass (mp4 fast start).
-    Check(avformat_alloc_output_context2(&oc, nullptr, choice.Muxer, Url.c_str()),
+    try {
+      Output = std::make_unique<TOutputFile>(Path, Replace);
+    } catch (const std::exception &e) {
+      throw EVideoError(std::string("cannot create video: ") + e.what());
+    }
+    // "file:" in front: a name like "pipe:1.mp4" stays a file name. The muxer opens its
+    // url again for a second pass (mp4 fast start).
+    const std::string url = "file:" + Output->ReopenName();
+    Check(avformat_alloc_output_context2(&oc, nullptr, choice.Muxer, url.c_str()),
           "cannot set up video", Path);
     Format.reset(oc);
 
@@ -288,7 +298,7 @@ struct TVideoEncoder::TState {
     if (sound)
       OpenSound(choice);
 
-    Check(avio_open(&oc->pb, Url.c_str(), AVIO_FLAG_WRITE), "cannot create", Path);
+    Check(avio_open(&oc->pb, url.c_str(), AVIO_FLAG_WRITE), "cannot create", Path);
     try {
       AVDictionary *muxOpts = nullptr;
       if (std::strcmp(choice.Muxer, "mp4") == 0)
@@ -298,7 +308,6 @@ struct TVideoEncoder::TState {
       Check(written, "cannot write video header to", Path);
     } catch (...) {
       avio_closep(&oc->pb);
-      std::remove(Path.c_str());
       throw;
     }
   }
@@ -338,11 +347,16 @@ struct TVideoEncoder::TState {
     }
     Check(av_write_trailer(Format.get()), "cannot finish video", Path);
     Check(avio_closep(&Format->pb), "cannot finish video", Path);
+    try {
+      Output->Commit();
+    } catch (const std::exception &e) {
+      throw EVideoError(std::string("cannot finish video: ") + e.what());
+    }
   }
 };
 
 TVideoEncoder::TVideoEncoder(const std::string &path, int width, int height, int fpsNumerator,
-                             int fpsDenominator, bool sound)
+                             int fpsDenominator, bool sound, bool replace)
     : state_(std::make_unique<TState>()) {
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
     throw EVideoError("video size " + std::to_string(width) + "x" + std::to_string(height) +
@@ -355,7 +369,7 @@ TVideoEncoder::TVideoEncoder(const std::string &path, int width, int height, int
     av_log_set_level(AV_LOG_ERROR);
   TState &s = *state_;
   s.Path = path;
-  s.Url = "file:" + path;
+  s.Replace = replace;
   s.SourceWidth = width;
   s.SourceHeight = height;
   s.Width = width + (width & 1);
@@ -363,13 +377,9 @@ TVideoEncoder::TVideoEncoder(const std::string &path, int width, int height, int
   s.Open(fpsNumerator, fpsDenominator, sound);
 }
 
-TVideoEncoder::~TVideoEncoder() {
-  try {
-    Finish();
-  } catch (...) {
-    // A destructor must not throw; whoever cares calls Finish().
-  }
-}
+// An unfinished video is dropped with its temporary file: an interrupted render never
+// leaves a video that looks whole.
+TVideoEncoder::~TVideoEncoder() = default;
 
 void TVideoEncoder::AddFrame(const TBitmap &picture) {
   TState &s = *state_;

@@ -33,15 +33,15 @@ public:
 // With `sound`, the file also gets a stereo sound track (.mp4 and .mkv AAC, .webm Opus
 // or Vorbis, .avi MP3, AC-3 or MP2) of the samples given to AddSound.
 //
-// Finish() flushes the encoder and writes the trailer; the destructor does it when
-// Finish() was not called, and swallows errors there. A failing constructor removes
-// the file it had created.
+// The video is written through TOutputFile (base/file_access.h): Finish() flushes the
+// encoder, writes the trailer and puts the file in place; without Finish() nothing is
+// written. An existing file is replaced only when `replace` is set.
 class TVideoEncoder {
 public:
   static constexpr int kSoundRate = 48000;
 
   TVideoEncoder(const std::string &path, int width, int height, int fpsNumerator,
-                int fpsDenominator = 1, bool sound = false);
+                int fpsDenominator = 1, bool sound = false, bool replace = true);
   ~TVideoEncoder();
   TVideoEncoder(const TVideoEncoder &) = delete;
   TVideoEncoder &operator=(const TVideoEncoder &) = delete;

@@ -13,6 +13,7 @@
 #include "host/about_dialog.h"
 #include "host/dialog_layout.h"
 #include "platform/linux/dialog_geometry.h"
+#include "platform/linux/end_signals.h"
 #include "platform/linux/message_box_form.h"
 #include "platform/linux/pango_font_metrics.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr const char *kDialogStyleClass = "vistrelle-dialog";
 constexpr const char *kItemIdKey = "vistrelle-item-id";
+constexpr guint kEndWatchMs = 50; // how often a dialog looks for an end signal
 
 // Theme minimums would make the controls larger than their places in the layout.
 constexpr const char *kDialogCss = ".vistrelle-dialog button { min-height: 0; min-width: 0; "
@@ -138,10 +140,14 @@ public:
     gtk_window_present(GTK_WINDOW(window_));
     if (firstFocus_)
       gtk_widget_grab_focus(firstFocus_);
-    if (quit_)
+    if (quit_ || EndSignalReceived())
       return;
     loop_ = g_main_loop_new(nullptr, FALSE);
+    // An end signal (the saver's owner ends it) closes the dialog, so that the program
+    // goes on to its teardown.
+    const guint endWatch = g_timeout_add(kEndWatchMs, &TGtkDialog::OnEndWatch, this);
     g_main_loop_run(loop_);
+    g_source_remove(endWatch);
   }
 
   // IDialogView
@@ -380,6 +386,12 @@ private:
     d->window_ = nullptr;
     d->items_.clear();
     d->Quit();
+  }
+
+  static gboolean OnEndWatch(gpointer self) {
+    if (EndSignalReceived())
+      static_cast<TGtkDialog *>(self)->Quit();
+    return G_SOURCE_CONTINUE;
   }
 
   static gboolean OnKeyPress(GtkWidget *window, GdkEventKey *event, gpointer self) {

@@ -1,6 +1,7 @@
 #include "platform/linux/ini_settings_store.h"
 
 #include "base/hex_digit.h"
+#include "base/stream.h"
 #include "host/utils.h"
 
 #include <cerrno>
@@ -228,25 +229,21 @@ std::filesystem::path TIniSettingsStore::DefaultPath() {
 std::optional<TIniDocument> TIniSettingsStore::Load() const {
   if (file_.empty())
     return std::nullopt;
-  std::FILE *f = std::fopen(file_.c_str(), "rb");
-  if (!f)
-    return errno == ENOENT ? std::optional<TIniDocument>(TIniDocument{}) : std::nullopt;
+  // A settings file that is not a regular file (a FIFO would block the start) reads as
+  // unreadable; only a missing one is empty.
+  std::error_code ec;
+  if (std::filesystem::status(file_, ec).type() == std::filesystem::file_type::not_found)
+    return TIniDocument{};
   std::string text;
-  char buf[4096];
-  size_t got;
-  bool ok = true;
-  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    if (text.size() + got > kMaxFileSize) {
-      ok = false;
-      break;
-    }
-    text.append(buf, got);
-  }
-  if (std::ferror(f))
-    ok = false;
-  std::fclose(f);
-  if (!ok)
+  try {
+    TFileStream f(file_.string());
+    if (f.Size() > static_cast<int64_t>(kMaxFileSize))
+      return std::nullopt;
+    text.resize(static_cast<size_t>(f.Size()));
+    text.resize(f.Read(text.data(), text.size()));
+  } catch (const std::exception &) {
     return std::nullopt;
+  }
   return ParseIniSettings(text);
 }
 

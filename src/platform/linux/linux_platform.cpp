@@ -3,6 +3,7 @@
 #include "base/ansi_text.h"
 #include "base/temp_files.h"
 #include "engine/motion/scene_sound_player.h"
+#include "platform/linux/end_signals.h"
 #include "platform/linux/linux_saver_window.h"
 #include "platform/linux/message_box_form.h"
 #include "platform/linux/sdl_mixer_device.h"
@@ -11,41 +12,12 @@
 #include "platform/linux/x11_display.h"
 #include "platform/linux/x11_saver_surface.h"
 
-#include <csignal>
 #include <cstdio>
 #include <vector>
 
 namespace vis {
 
 namespace {
-
-volatile std::sig_atomic_t g_endRequested = 0;
-
-void RequestEnd(int) {
-  g_endRequested = 1;
-}
-
-// The owner of the saver (XScreenSaver, a terminal) ends it with a signal: the saver
-// then closes its window and tears down as usual, so its temporary files go too.
-class TEndSignals {
-public:
-  TEndSignals() {
-    g_endRequested = 0;
-    struct sigaction action {};
-    action.sa_handler = RequestEnd;
-    sigemptyset(&action.sa_mask);
-    for (int i = 0; i < 3; ++i)
-      sigaction(kSignals[i], &action, &previous_[i]);
-  }
-  ~TEndSignals() {
-    for (int i = 0; i < 3; ++i)
-      sigaction(kSignals[i], &previous_[i], nullptr);
-  }
-
-private:
-  static constexpr int kSignals[3] = {SIGTERM, SIGINT, SIGHUP};
-  struct sigaction previous_[3];
-};
 
 // A scene that the platform hands out, so that dialogs can reach its texts while it lives.
 class TPlatformScene final : public THostSceneAdapter {
@@ -252,7 +224,7 @@ void TLinuxHostPlatform::RunMessageLoop() {
   while (!quit_) {
     if (!window_ || window_->Destroyed())
       break; // nothing left that could post the quit message
-    if (g_endRequested && !endSent) {
+    if (EndSignalReceived() && !endSent) {
       endSent = true;
       window_->Dispatch({THostMessageKind::hmClose, 0, 0});
       continue;
@@ -273,7 +245,8 @@ TMessageBoxAnswer TLinuxHostPlatform::MessageBoxOn(const TMessageBox &box, SDL_W
 }
 
 void TLinuxHostPlatform::AboutDialog(IHostScene *scene) {
-  if (dialogs_.AboutDialog && scene)
+  // A saver ended by its owner's signal ends without the dialog.
+  if (dialogs_.AboutDialog && scene && !EndSignalReceived())
     dialogs_.AboutDialog(static_cast<THostSceneAdapter &>(*scene));
 }
 
