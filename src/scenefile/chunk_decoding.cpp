@@ -17,22 +17,23 @@ namespace {
 
 // A chunk with stored bytes, and what its decode gave.
 struct TChunk {
-  size_t Entry = 0;      // its place in the chunk list
-  size_t Stored = 0;     // where its bytes start in the stored bytes
-  size_t StoredSize = 0; //
-  size_t Slot = 0;       // where its announced length puts it in the plain stream
-  size_t Announced = 0;  // its announced length, 0 when outside the work buffer
-  bool Placed = false;   // its slot lies within the plain stream's limit
-  size_t Decoded = 0;    // bytes it decoded to
+  size_t Entry = 0;                 // its place in the chunk list
+  const uint8_t *InPlace = nullptr; // its bytes in the container stream's memory, or
+  size_t Stored = 0;                // where they start in the stored bytes
+  size_t StoredSize = 0;
+  size_t Slot = 0;      // where its announced length puts it in the plain stream
+  size_t Announced = 0; // its announced length, 0 when outside the work buffer
+  bool Placed = false;  // its slot lies within the plain stream's limit
+  size_t Decoded = 0;   // bytes it decoded to
   std::exception_ptr Error;
   std::vector<uint8_t> Apart; // its bytes when they do not fit its slot
 };
 
 // The length a chunk announces in its first four bytes (missing ones read as 0); the
 // decode checks it for itself.
-size_t AnnouncedLength(const uint8_t *b, size_t n) {
+size_t AnnouncedLength(std::span<const uint8_t> b) {
   uint32_t v = 0;
-  for (size_t i = 0; i < 4 && i < n; ++i)
+  for (size_t i = 0; i < 4 && i < b.size(); ++i)
     v |= static_cast<uint32_t>(b[i]) << (8 * i);
   const auto length = static_cast<int32_t>(v);
   return length > 0 && static_cast<size_t>(length) <= kChunkBufferSize ? static_cast<size_t>(length)
@@ -40,14 +41,14 @@ size_t AnnouncedLength(const uint8_t *b, size_t n) {
 }
 
 // Reads the chunk list in file order up to its end or its first fault (kept in
-// `fault`): the entries' sizes go to info, the chunks' bytes to `stored`.
+// `fault`): the entries' sizes go to info, the chunks' bytes to `stored` unless the
+// stream holds them in memory.
 std::vector<TChunk> ReadChunkList(TStream &s, ContainerInfo &info, std::vector<uint8_t> &stored,
                                   std::exception_ptr &fault) {
   std::vector<TChunk> chunks;
   try {
     ByteReader r(s);
     const int32_t count = r.ExactInt32();
-    stored.reserve(static_cast<size_t>(s.Remaining()));
     for (int32_t i = 0; i < count; ++i) {
       const int32_t size = r.ExactInt32();
       info.ChunkSizes.push_back(size);
@@ -60,10 +61,15 @@ std::vector<TChunk> ReadChunkList(TStream &s, ContainerInfo &info, std::vector<u
         throw TReadError("Chunk " + std::to_string(i + 1) + " is shorter than its size.");
       TChunk c;
       c.Entry = info.ChunkSizes.size() - 1;
-      c.Stored = stored.size();
       c.StoredSize = static_cast<size_t>(size);
-      stored.resize(c.Stored + c.StoredSize);
-      r.ExactBytes(stored.data() + c.Stored, c.StoredSize);
+      c.InPlace = s.ReadInPlace(c.StoredSize);
+      if (!c.InPlace) {
+        if (stored.empty())
+          stored.reserve(static_cast<size_t>(s.Remaining()));
+        c.Stored = stored.size();
+        stored.resize(c.Stored + c.StoredSize);
+        r.ExactBytes(stored.data() + c.Stored, c.StoredSize);
+      }
       chunks.push_back(std::move(c));
     }
   } catch (...) {
@@ -78,6 +84,9 @@ std::vector<uint8_t> DecodeChunks(TStream &s, ContainerInfo &info, unsigned thre
   std::vector<uint8_t> stored;
   std::exception_ptr listFault;
   std::vector<TChunk> chunks = ReadChunkList(s, info, stored, listFault);
+  auto bytesOf = [&stored](const TChunk &c) {
+    return std::span(c.InPlace ? c.InPlace : stored.data() + c.Stored, c.StoredSize);
+  };
 
   // Slots by announced lengths. A chunk decodes to at least its announced length, so
   // the first chunk whose slot ends beyond the limit fails the load by then at the
@@ -85,7 +94,7 @@ std::vector<uint8_t> DecodeChunks(TStream &s, ContainerInfo &info, unsigned thre
   size_t planned = 0, toDecode = chunks.size();
   for (size_t i = 0; i < chunks.size(); ++i) {
     TChunk &c = chunks[i];
-    c.Announced = AnnouncedLength(stored.data() + c.Stored, c.StoredSize);
+    c.Announced = AnnouncedLength(bytesOf(c));
     if (planned + c.Announced > static_cast<size_t>(kMaxPlainStreamSize)) {
       toDecode = i + 1;
       break;
@@ -102,7 +111,7 @@ std::vector<uint8_t> DecodeChunks(TStream &s, ContainerInfo &info, unsigned thre
     std::vector<uint8_t> &out = scratch[worker];
     try {
       out.resize(kChunkBufferSize);
-      c.Decoded = LzhUnpackBuffer({stored.data() + c.Stored, c.StoredSize}, out);
+      c.Decoded = LzhUnpackBuffer(bytesOf(c), out);
       if (c.Placed && c.Decoded == c.Announced)
         std::memcpy(plain.data() + c.Slot, out.data(), c.Decoded);
       else

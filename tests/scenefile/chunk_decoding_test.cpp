@@ -23,8 +23,18 @@ struct TOutcome {
   int64_t DecodedSize = 0;
 };
 
+// A stream that holds no bytes in memory, as a file: the chunks are read into a buffer.
+class TCopyingStream : public TSpanStream {
+public:
+  using TSpanStream::TSpanStream;
+  const uint8_t *ReadInPlace(size_t) override { return nullptr; }
+};
+
+// Odd thread counts read the chunks from a stream that has no bytes in memory.
 TOutcome Decode(const Bytes &list, unsigned threads) {
-  TSpanStream s(list);
+  TSpanStream inMemory(list);
+  TCopyingStream copying(list);
+  TStream &s = threads % 2 ? static_cast<TStream &>(copying) : inMemory;
   TOutcome o;
   ContainerInfo info;
   try {
