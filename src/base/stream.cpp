@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace vis {
 
@@ -67,6 +68,10 @@ void TMemoryStream::Write(const void *src, size_t n) {
 }
 
 TFileStream::TFileStream(const std::string &path) {
+  // A folder opens for reading on some systems and then has no sensible size.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec))
+    throw TFileError("Cannot open " + path + ": it is a folder");
   file_ = std::fopen(path.c_str(), "rb");
   if (!file_)
     throw TFileError("Cannot open " + path + ": " + std::strerror(errno));
@@ -95,6 +100,20 @@ void TFileStream::Seek(int64_t position) {
   if (position < 0 || fseeko(file_, position, SEEK_SET) != 0)
     throw TReadError("Stream seek error.");
   pos_ = position;
+}
+
+size_t TWindowStream::Read(void *dst, size_t n) {
+  return inner_.Read(dst, std::min<size_t>(n, static_cast<size_t>(Remaining())));
+}
+
+const uint8_t *TWindowStream::ReadInPlace(size_t n) {
+  return n <= static_cast<size_t>(Remaining()) ? inner_.ReadInPlace(n) : nullptr;
+}
+
+void TWindowStream::Seek(int64_t position) {
+  if (position < 0)
+    throw TReadError("Stream seek error.");
+  inner_.Seek(start_ + position);
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string &path) {

@@ -75,6 +75,25 @@ private:
   int64_t size_ = 0;
 };
 
+// The part [start, start + length) of another stream (not owned), seen as a stream of
+// its own.
+class TWindowStream : public TStream {
+public:
+  TWindowStream(TStream &inner, int64_t start, int64_t length)
+      : inner_(inner), start_(start), length_(length) {
+    inner_.Seek(start_);
+  }
+  size_t Read(void *dst, size_t n) override;
+  const uint8_t *ReadInPlace(size_t n) override;
+  void Seek(int64_t position) override;
+  int64_t Position() const override { return inner_.Position() - start_; }
+  int64_t Size() const override { return length_; }
+
+private:
+  TStream &inner_;
+  int64_t start_, length_;
+};
+
 // Reads a whole file; throws TFileError.
 std::vector<uint8_t> ReadWholeFile(const std::string &path);
 
