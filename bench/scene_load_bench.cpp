@@ -123,7 +123,13 @@ void BM_LoadCompressedScene(benchmark::State &state) {
   }
   state.counters["kept_MB"] = static_cast<double>(keptKb) / 1024;
 }
-BENCHMARK(BM_LoadCompressedScene)->Arg(4)->Arg(35)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Wall-clock time: the chunks decode on several threads.
+BENCHMARK(BM_LoadCompressedScene)
+    ->Arg(4)
+    ->Arg(35)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 void ChunkCounters(benchmark::State &state, const BigScene &big) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
@@ -147,7 +153,8 @@ BENCHMARK(BM_DecodeSceneChunks)
     ->ArgNames({"frames", "threads"})
     ->ArgsProduct({{4, 35}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
+    ->MinTime(0.5)
+    ->UseRealTime();
 
 struct ReferenceIo {
   const uint8_t *In, *InEnd;
@@ -189,6 +196,7 @@ BENCHMARK(BM_DecodeSceneChunksReference)
     ->Arg(4)
     ->Arg(35)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
+    ->MinTime(0.5)
+    ->UseRealTime();
 
 } // namespace
