@@ -26,7 +26,7 @@ struct TChunk {
   bool Placed = false;  // its slot lies within the plain stream's limit
   size_t Decoded = 0;   // bytes it decoded to
   std::exception_ptr Error;
-  std::vector<uint8_t> Apart; // its bytes when they do not fit its slot
+  std::vector<uint8_t> Excess; // its bytes past its announced length (at most 59)
 };
 
 // The length a chunk announces in its first four bytes (missing ones read as 0); the
@@ -112,10 +112,13 @@ std::vector<uint8_t> DecodeChunks(TStream &s, ContainerInfo &info, unsigned thre
     try {
       out.resize(kChunkBufferSize);
       c.Decoded = LzhUnpackBuffer(bytesOf(c), out);
-      if (c.Placed && c.Decoded == c.Announced)
-        std::memcpy(plain.data() + c.Slot, out.data(), c.Decoded);
-      else
-        c.Apart.assign(out.begin(), out.begin() + static_cast<ptrdiff_t>(c.Decoded));
+      // A decode gives at least the announced length. A chunk past the limit fails the
+      // load: only its length counts.
+      if (c.Placed) {
+        std::memcpy(plain.data() + c.Slot, out.data(), c.Announced);
+        c.Excess.assign(out.begin() + static_cast<ptrdiff_t>(c.Announced),
+                        out.begin() + static_cast<ptrdiff_t>(c.Decoded));
+      }
     } catch (...) {
       c.Error = std::current_exception();
     }
@@ -134,24 +137,25 @@ std::vector<uint8_t> DecodeChunks(TStream &s, ContainerInfo &info, unsigned thre
         std::rethrow_exception(c.Error);
       throw TReadError("The scene decodes to more than 512 MB.");
     }
-    moved = moved || total != c.Slot || !c.Apart.empty();
+    moved = moved || !c.Excess.empty();
     total += c.Decoded;
   }
   if (listFault)
     std::rethrow_exception(listFault);
 
   // A damaged chunk that passed its announced length moves the chunks behind it up.
-  // Moving from the last chunk back never overwrites a chunk that has still to move.
+  // Moving from the last chunk back never overwrites a chunk that has still to move:
+  // chunks only move up, and those before lie below this one's slot.
   if (moved) {
     plain.resize(total);
     size_t end = total;
     for (size_t i = chunks.size(); i-- > 0;) {
       TChunk &c = chunks[i];
       end -= c.Decoded;
-      if (!c.Apart.empty())
-        std::memcpy(plain.data() + end, c.Apart.data(), c.Decoded);
-      else if (end != c.Slot)
-        std::memmove(plain.data() + end, plain.data() + c.Slot, c.Decoded);
+      if (end != c.Slot)
+        std::memmove(plain.data() + end, plain.data() + c.Slot, c.Announced);
+      if (!c.Excess.empty())
+        std::memcpy(plain.data() + end + c.Announced, c.Excess.data(), c.Excess.size());
     }
   }
   info.DecodedSize = static_cast<int64_t>(plain.size());
