@@ -1,9 +1,15 @@
-// Loading a large compressed scene: ~40 MB of full-screen bitmaps in LZH chunks, made
-// the way build makes containers. Reports the load's throughput over the decoded
-// record and the memory it needed at its peak and kept afterwards.
+// Loading a large compressed scene: full-screen bitmaps in LZH chunks (4 frames make a
+// 5.8 MB record, 35 a 50 MB one), made the way build makes containers. Reports the load's
+// throughput over the decoded record and the memory it needed at its peak and kept
+// afterwards; and the decoding of the chunks alone on one thread, on all, and by the
+// classic decoder.
+#include "base/byte_reader.h"
+#include "base/parallel_for.h"
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
 #include "engine/sprite.h"
+#include "lzh_reference.h"
+#include "scenefile/chunk_decoding.h"
 #include "scenefile/container_writer.h"
 #include "scenefile/scene_loading.h"
 #include "scenefile/scene_writer.h"
@@ -42,6 +48,7 @@ std::vector<uint8_t> FullScreenBitmap(int n) {
 struct BigScene {
   std::vector<uint8_t> Container;
   size_t RecordSize = 0;
+  size_t ChunkList = 0; // where the chunk count starts
 };
 
 // Scenes of `frames` 24-bit 800 x 600 bitmaps (1.44 MB each), made once per size.
@@ -63,6 +70,7 @@ const BigScene &Scene(int frames) {
     const auto record = WriteSceneRecord(k, 16);
     s.RecordSize = record.size();
     s.Container = WriteContainer(record, ContainerOptions(16, true));
+    s.ChunkList = WriteContainer({}, ContainerOptions(16, true)).size() - 4;
   }
   return s;
 }
@@ -115,12 +123,80 @@ void BM_LoadCompressedScene(benchmark::State &state) {
   }
   state.counters["kept_MB"] = static_cast<double>(keptKb) / 1024;
 }
-// 28 frames make the ~40 MB scene; 7 and 14 show that the cost grows in proportion.
+// Wall-clock time: the chunks decode on several threads.
 BENCHMARK(BM_LoadCompressedScene)
-    ->Arg(7)
-    ->Arg(14)
-    ->Arg(28)
+    ->Arg(4)
+    ->Arg(35)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(3)
+    ->UseRealTime();
+
+void ChunkCounters(benchmark::State &state, const BigScene &big) {
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(big.RecordSize));
+  state.counters["record_MB"] = static_cast<double>(big.RecordSize) / (1 << 20);
+}
+
+// threads 0: as many as the hardware has (what a load uses).
+void BM_DecodeSceneChunks(benchmark::State &state) {
+  const BigScene &big = Scene(static_cast<int>(state.range(0)));
+  const auto threads = state.range(1) ? static_cast<unsigned>(state.range(1)) : HardwareThreads();
+  for (auto _ : state) {
+    TSpanStream s(std::span(big.Container).subspan(big.ChunkList));
+    ContainerInfo info;
+    benchmark::DoNotOptimize(DecodeChunks(s, info, threads).data());
+  }
+  ChunkCounters(state, big);
+  state.counters["threads"] = threads;
+}
+BENCHMARK(BM_DecodeSceneChunks)
+    ->ArgNames({"frames", "threads"})
+    ->ArgsProduct({{4, 35}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->UseRealTime();
+
+struct ReferenceIo {
+  const uint8_t *In, *InEnd;
+  std::vector<uint8_t> *Out;
+};
+
+// The classic decoder, one chunk after the other, appending to the plain stream.
+void BM_DecodeSceneChunksReference(benchmark::State &state) {
+  const BigScene &big = Scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::vector<uint8_t> plain;
+    plain.reserve(big.RecordSize);
+    TSpanStream s(std::span(big.Container).subspan(big.ChunkList));
+    ByteReader r(s);
+    const int32_t count = r.ExactInt32();
+    std::vector<uint8_t> stored(kChunkBufferSize);
+    for (int32_t i = 0; i < count; ++i) {
+      const auto size = static_cast<size_t>(r.ExactInt32());
+      r.ExactBytes(stored.data(), size);
+      ReferenceIo io{stored.data(), stored.data() + size, &plain};
+      bench::ReferenceLzhDecode({[](void *c) {
+                                   auto *io = static_cast<ReferenceIo *>(c);
+                                   return io->In < io->InEnd ? int{*io->In++} : -1;
+                                 },
+                                 [](int b, void *c) {
+                                   static_cast<ReferenceIo *>(c)->Out->push_back(
+                                       static_cast<uint8_t>(b));
+                                 },
+                                 &io});
+    }
+    if (plain.size() != big.RecordSize)
+      state.SkipWithError("decode mismatch");
+    benchmark::DoNotOptimize(plain.data());
+  }
+  ChunkCounters(state, big);
+}
+BENCHMARK(BM_DecodeSceneChunksReference)
+    ->ArgName("frames")
+    ->Arg(4)
+    ->Arg(35)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->UseRealTime();
 
 } // namespace

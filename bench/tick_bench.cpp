@@ -4,6 +4,8 @@
 // Counters: px_per_tick = pixels composed and copied to the window per tick.
 // BM_TickCopiesOnly replays the composed rectangles' two copies alone: the part of a
 // tick that is pixel traffic, whatever the sprites and the bookkeeping cost.
+// BM_TickSnow and BM_TickSnowFullRepaint take the screen size and the number of effect
+// sprites of the snow: how the tick grows with its sprites.
 #include "../tests/support/scene_build.h"
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
@@ -24,6 +26,11 @@ using namespace vis;
 
 constexpr int32_t kW = 1920, kH = 1080;
 
+struct TTickSize {
+  int32_t W = kW, H = kH;
+  int32_t Flakes = 500; // effect sprites of the snow
+};
+
 TSprite &AddSprite(TKinetorama &scene, int32_t w, int32_t h, uint32_t pixel, int frames = 1) {
   TSprite &s = test::AppendSprite(scene);
   for (int i = 0; i < frames; ++i)
@@ -31,15 +38,16 @@ TSprite &AddSprite(TKinetorama &scene, int32_t w, int32_t h, uint32_t pixel, int
   return s;
 }
 
-TMovingStep &AddStep(TSprite &s, int32_t kind) {
-  TMovingStep &st = test::AddAreaStep(s.Moving(), kind, 0, 0, kW, kH);
+TMovingStep &AddStep(TSprite &s, int32_t kind, const TTickSize &size) {
+  TMovingStep &st = test::AddAreaStep(s.Moving(), kind, 0, 0, size.W, size.H);
   st.Duration = -1;
   return st;
 }
 
 enum Scenario { kSprites50, kSnow500, kFullScreen };
 
-std::unique_ptr<THeadlessRun> MakeRun(Scenario which) {
+std::unique_ptr<THeadlessRun> MakeRun(Scenario which, const TTickSize &size = {}) {
+  const int32_t kW = size.W, kH = size.H;
   THeadlessOptions o;
   o.Width = kW;
   o.Height = kH;
@@ -51,7 +59,7 @@ std::unique_ptr<THeadlessRun> MakeRun(Scenario which) {
   case kSprites50:
     for (int i = 0; i < 50; ++i) {
       TSprite &s = AddSprite(*scene, 64, 64, 0x00FF0000u + static_cast<uint32_t>(i * 5000));
-      TMovingStep &b = AddStep(s, skBounce);
+      TMovingStep &b = AddStep(s, skBounce, size);
       b.AreaRight = kW - 64;
       b.AreaBottom = kH - 64;
       b.StartX = (i * 37) % (kW - 64);
@@ -62,8 +70,8 @@ std::unique_ptr<THeadlessRun> MakeRun(Scenario which) {
     break;
   case kSnow500: {
     TSprite &s = AddSprite(*scene, 6, 6, 0x00FFFFFFu);
-    TMovingStep &snow = AddStep(s, skStream);
-    snow.EffectCount = 500;
+    TMovingStep &snow = AddStep(s, skStream, size);
+    snow.EffectCount = size.Flakes;
     snow.EffectAngle = 270;
     snow.EffectDelay = 100;
     snow.SpeedStart = snow.SpeedEnd = 3;
@@ -72,7 +80,7 @@ std::unique_ptr<THeadlessRun> MakeRun(Scenario which) {
   case kFullScreen: {
     // One picture as large as the screen whose frame changes every tick.
     TSprite &s = AddSprite(*scene, kW, kH, 0x00336699u, 2);
-    AddStep(s, skPause);
+    AddStep(s, skPause, size);
     break;
   }
   }
@@ -90,8 +98,7 @@ void Report(benchmark::State &state, int64_t pixels, int64_t ticks) {
       benchmark::Counter::kIs1000);
 }
 
-void RunTicks(benchmark::State &state, bool plain) {
-  auto run = MakeRun(static_cast<Scenario>(state.range(0)));
+void RunTicks(benchmark::State &state, std::unique_ptr<THeadlessRun> run, bool plain) {
   run->Scene().PlainComposition = plain;
   int64_t pixels = 0, ticks = 0;
   for (auto _ : state) {
@@ -103,12 +110,21 @@ void RunTicks(benchmark::State &state, bool plain) {
 }
 
 void BM_Tick(benchmark::State &state) {
-  RunTicks(state, false);
+  RunTicks(state, MakeRun(static_cast<Scenario>(state.range(0))), false);
 }
 
 // The same ticks through the plain loops over every sprite and rectangle.
 void BM_TickPlain(benchmark::State &state) {
-  RunTicks(state, true);
+  RunTicks(state, MakeRun(static_cast<Scenario>(state.range(0))), true);
+}
+
+TTickSize SnowSize(const benchmark::State &state) {
+  const auto w = static_cast<int32_t>(state.range(0));
+  return {w, w * 9 / 16, static_cast<int32_t>(state.range(1))};
+}
+
+void BM_TickSnow(benchmark::State &state) {
+  RunTicks(state, MakeRun(kSnow500, SnowSize(state)), false);
 }
 
 // Only the two copies of the rectangles the ticks compose (background to screen, screen
@@ -153,11 +169,10 @@ void DrawAll(TSprite &s, TBitmap &screen) {
 
 // The same motion and drawing, but the whole background and every sprite are painted
 // and the whole frame copied to the window each tick.
-void BM_TickFullRepaint(benchmark::State &state) {
-  auto run = MakeRun(static_cast<Scenario>(state.range(0)));
+void FullRepaint(benchmark::State &state, std::unique_ptr<THeadlessRun> run) {
   TKinetorama &scene = run->Scene();
   TBitmap &window = run->Window().Content();
-  const TRect all{0, 0, kW, kH};
+  const TRect all{0, 0, scene.ScreenWidth, scene.ScreenHeight};
   int64_t pixels = 0, ticks = 0;
   for (auto _ : state) {
     scene.ScreenBitmap.Canvas().CopyRect(0, 0, scene.BackgroundBitmap, all);
@@ -172,10 +187,18 @@ void BM_TickFullRepaint(benchmark::State &state) {
     }
     window.Canvas().CopyRect(0, 0, scene.ScreenBitmap, all);
     scene.Tick = scene.Tick % scene.LoopLength + 1;
-    pixels += int64_t{kW} * kH;
+    pixels += int64_t{all.Width()} * all.Height();
     ++ticks;
   }
   Report(state, pixels, ticks);
+}
+
+void BM_TickFullRepaint(benchmark::State &state) {
+  FullRepaint(state, MakeRun(static_cast<Scenario>(state.range(0))));
+}
+
+void BM_TickSnowFullRepaint(benchmark::State &state) {
+  FullRepaint(state, MakeRun(kSnow500, SnowSize(state)));
 }
 
 void Scenarios(benchmark::internal::Benchmark *b) {
@@ -187,5 +210,13 @@ BENCHMARK(BM_Tick)->Apply(Scenarios);
 BENCHMARK(BM_TickPlain)->Apply(Scenarios);
 BENCHMARK(BM_TickFullRepaint)->Apply(Scenarios);
 BENCHMARK(BM_TickCopiesOnly)->Apply(Scenarios);
+
+void SnowScaling(benchmark::internal::Benchmark *b) {
+  b->ArgNames({"width", "flakes"})->ArgsProduct({{1920, 3840}, {250, 500, 1000, 2000, 4000}});
+  b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_TickSnow)->Apply(SnowScaling);
+BENCHMARK(BM_TickSnowFullRepaint)->Apply(SnowScaling);
 
 } // namespace

@@ -95,4 +95,11 @@ std::vector<uint8_t> ByteReader::ExactBlock(size_t n) {
   return block;
 }
 
+std::span<const uint8_t> ByteReader::ExactView(size_t n, std::vector<uint8_t> &copy) {
+  if (const uint8_t *p = s_.ReadInPlace(n))
+    return {p, n};
+  copy = ExactBlock(n);
+  return copy;
+}
+
 } // namespace vis

@@ -32,6 +32,9 @@ public:
   int32_t ExactInt32();
   void ExactBytes(void *dst, size_t n);
   std::vector<uint8_t> ExactBlock(size_t n);
+  // The next n bytes: in place where the stream holds them in memory (valid while it
+  // does), otherwise read into `copy`. Throws TReadError like ExactBlock.
+  std::span<const uint8_t> ExactView(size_t n, std::vector<uint8_t> &copy);
 
   TStream &Stream() { return s_; }
   bool AtEnd() const { return s_.Remaining() == 0; }

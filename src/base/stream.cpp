@@ -17,6 +17,21 @@ size_t TSpanStream::Read(void *dst, size_t n) {
   return n;
 }
 
+namespace {
+// The next n bytes of data at pos, or nullptr when fewer are left.
+const uint8_t *InPlace(std::span<const uint8_t> data, int64_t &pos, size_t n) {
+  if (pos < 0 || static_cast<uint64_t>(pos) > data.size() || n > data.size() - pos)
+    return nullptr;
+  const uint8_t *p = data.data() + pos;
+  pos += static_cast<int64_t>(n);
+  return p;
+}
+} // namespace
+
+const uint8_t *TSpanStream::ReadInPlace(size_t n) {
+  return InPlace(data_, pos_, n);
+}
+
 void TSpanStream::Seek(int64_t position) {
   if (position < 0)
     throw TReadError("Stream seek error.");
@@ -30,6 +45,10 @@ size_t TMemoryStream::Read(void *dst, size_t n) {
     std::memcpy(dst, data_.data() + pos_, n);
   pos_ += static_cast<int64_t>(n);
   return n;
+}
+
+const uint8_t *TMemoryStream::ReadInPlace(size_t n) {
+  return InPlace(data_, pos_, n);
 }
 
 void TMemoryStream::Seek(int64_t position) {
@@ -64,6 +83,20 @@ void TFileStream::Seek(int64_t position) {
   if (position < 0)
     throw TReadError("Stream seek error.");
   pos_ = position;
+}
+
+size_t TWindowStream::Read(void *dst, size_t n) {
+  return inner_.Read(dst, std::min<size_t>(n, static_cast<size_t>(Remaining())));
+}
+
+const uint8_t *TWindowStream::ReadInPlace(size_t n) {
+  return n <= static_cast<size_t>(Remaining()) ? inner_.ReadInPlace(n) : nullptr;
+}
+
+void TWindowStream::Seek(int64_t position) {
+  if (position < 0)
+    throw TReadError("Stream seek error.");
+  inner_.Seek(start_ + position);
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string &path) {

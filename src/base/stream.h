@@ -18,6 +18,9 @@ public:
   virtual int64_t Position() const = 0;
   virtual int64_t Size() const = 0;
   int64_t Remaining() const { return Size() > Position() ? Size() - Position() : 0; }
+  // A stream that holds its bytes in memory hands out the next n of them in place and
+  // moves past them; others (and a stream with fewer left) give nullptr and stay.
+  virtual const uint8_t *ReadInPlace(size_t) { return nullptr; }
 };
 
 // A read-only view over bytes that someone else owns.
@@ -25,6 +28,7 @@ class TSpanStream : public TStream {
 public:
   explicit TSpanStream(std::span<const uint8_t> data) : data_(data) {}
   size_t Read(void *dst, size_t n) override;
+  const uint8_t *ReadInPlace(size_t n) override;
   void Seek(int64_t position) override;
   int64_t Position() const override { return pos_; }
   int64_t Size() const override { return static_cast<int64_t>(data_.size()); }
@@ -40,6 +44,7 @@ public:
   TMemoryStream() = default;
   explicit TMemoryStream(std::vector<uint8_t> data) : data_(std::move(data)) {}
   size_t Read(void *dst, size_t n) override;
+  const uint8_t *ReadInPlace(size_t n) override;
   void Seek(int64_t position) override;
   int64_t Position() const override { return pos_; }
   int64_t Size() const override { return static_cast<int64_t>(data_.size()); }
@@ -71,6 +76,25 @@ private:
   std::unique_ptr<TInputFile> file_;
   int64_t pos_ = 0;
   int64_t size_ = 0;
+};
+
+// The part [start, start + length) of another stream (not owned), seen as a stream of
+// its own.
+class TWindowStream : public TStream {
+public:
+  TWindowStream(TStream &inner, int64_t start, int64_t length)
+      : inner_(inner), start_(start), length_(length) {
+    inner_.Seek(start_);
+  }
+  size_t Read(void *dst, size_t n) override;
+  const uint8_t *ReadInPlace(size_t n) override;
+  void Seek(int64_t position) override;
+  int64_t Position() const override { return inner_.Position() - start_; }
+  int64_t Size() const override { return length_; }
+
+private:
+  TStream &inner_;
+  int64_t start_, length_;
 };
 
 // Reads a whole file; throws TFileError.

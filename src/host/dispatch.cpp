@@ -75,7 +75,9 @@ void RunFullScreen(THostState &state, IHostPlatform &platform) {
     // Prove that the scene can be read before any window exists.
     std::unique_ptr<IHostScene> probe = platform.CreateScene();
     probe->SetLoadSprites(false);
+    state.KeptScene.Keep = true; // for the playing scene's load at its first tick
     LoadInto(state, platform, *probe);
+    state.KeptScene.Keep = false;
   }
   std::unique_ptr<IHostScene> scene = platform.CreateScene();
   TSaverWindow proc = MakeSaverWindow(state, platform, *scene);
@@ -89,6 +91,7 @@ void RunFullScreen(THostState &state, IHostPlatform &platform) {
     platform.ShowWindow(window);
     platform.RunMessageLoop();
   }
+  state.KeptScene.Clear(); // left over when the window never reached its first tick
   SaveSettings(state, platform.Settings(), *scene);
 }
 

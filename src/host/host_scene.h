@@ -7,6 +7,7 @@ namespace vis {
 
 class TBitmap;
 class TStream;
+struct TKeptPlainStream;
 
 // What the host needs of the one scene of a run (the engine's TKinetorama offers
 // it). Everything is called on the GUI thread.
@@ -15,10 +16,12 @@ public:
   virtual ~IHostScene() = default;
 
   // Loading. LoadContainer reads the container at the stream's position and reports
-  // its own failures (one message box, then LoadFailed); it does not throw.
+  // its own failures (one message box, then LoadFailed); it does not throw. A compressed
+  // container's plain stream is taken from `kept` when it holds this container, and left
+  // there when it asks to keep it (may be null).
   virtual void SetLoadSprites(bool load) = 0;
   virtual bool LoadSprites() const = 0;
-  virtual void LoadContainer(TStream &stream) = 0;
+  virtual void LoadContainer(TStream &stream, TKeptPlainStream *kept) = 0;
   virtual bool LoadFailed() const = 0;
   virtual void RemoveMarkedSprites() = 0;
 

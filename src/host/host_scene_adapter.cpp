@@ -15,8 +15,8 @@ THostSceneAdapter::THostSceneAdapter(TErrorBox errorBox, TOutputResolver outputs
 
 THostSceneAdapter::~THostSceneAdapter() = default;
 
-void THostSceneAdapter::LoadContainer(TStream &stream) {
-  const ContainerLoad load = LoadSceneContainer(*scene_, stream);
+void THostSceneAdapter::LoadContainer(TStream &stream, TKeptPlainStream *kept) {
+  const ContainerLoad load = LoadSceneContainer(*scene_, stream, nullptr, kept);
   if (load.LoadFailed && errorBox_)
     errorBox_(kCannotReadMessage);
 }

@@ -27,7 +27,7 @@ public:
 
   void SetLoadSprites(bool load) override { scene_->LoadSprites = load; }
   bool LoadSprites() const override { return scene_->LoadSprites; }
-  void LoadContainer(TStream &stream) override;
+  void LoadContainer(TStream &stream, TKeptPlainStream *kept) override;
   bool LoadFailed() const override { return scene_->LoadFailed; }
   void RemoveMarkedSprites() override { scene_->RemoveMarkedSprites(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/kept_plain_stream.h"
 #include "base/rect.h"
 #include "host/about_dialog.h"
 #include "host/run_mode.h"
@@ -27,6 +28,9 @@ struct THostState {
 
   std::unique_ptr<TBitmap> PreviewPicture; // rmPreview only: the scene draws into it
   TRect PreviewRect;                       // rmPreview only: the parent's client area
+
+  // The full-screen modes' first load keeps the decoded scene for the second one.
+  TKeptPlainStream KeptScene;
 
   int32_t PlaySoundSetting = 10; // "Play Sound" as read; counts down sound failures
 

@@ -27,7 +27,7 @@ void LoadSceneAndSettings(THostState &state, IHostScene &scene, ISettingsStore &
                                (static_cast<uint32_t>(offsetBytes[3]) << 24));
       file->Seek(sceneOffset);
       if (state.RunMode != TRunMode::rmChangePassword)
-        scene.LoadContainer(*file);
+        scene.LoadContainer(*file, &state.KeptScene);
       if (scene.LoadFailed())
         throw TEndProgram{0};
     }

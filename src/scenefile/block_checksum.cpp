@@ -1,21 +1,51 @@
 #include "scenefile/block_checksum.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vis {
+
+namespace {
+
+// Lanes of the checksum's inner loop: wide enough for the vector units, which the compiler
+// uses on its own for a loop of this shape.
+constexpr size_t kChecksumLanes = 32;
+
+// A byte's weight is its 1-based position modulo 256, so within every run of 256 bytes
+// from the start byte i weighs (i + 1) mod 256.
+constexpr auto kChecksumWeights = [] {
+  std::array<uint16_t, 256> w{};
+  for (size_t i = 0; i < w.size(); ++i)
+    w[i] = static_cast<uint16_t>((i + 1) & 0xFF);
+  return w;
+}();
+
+} // namespace
 
 uint32_t BlockChecksum(std::span<const uint8_t> bytes, uint32_t n) {
   n &= 0xFFFF;
   n = std::min<uint32_t>(n, static_cast<uint32_t>(bytes.size()));
-  // The sum is kept modulo 65536; summing modulo 2^32 and cutting at the end gives
-  // the same low 16 bits and lets the loop vectorise.
-  uint32_t x = 0;
-  uint32_t s = 0;
+  // The sum is kept modulo 65536, so 16-bit lanes that wrap give its low 16 bits exactly
+  // (each product fits: 255 x 255); lane sums and the exclusive-or fold at the end.
+  uint16_t sums[kChecksumLanes] = {};
+  uint8_t xors[kChecksumLanes] = {};
   const uint8_t *p = bytes.data();
-  for (uint32_t k = 1; k <= n; ++k) {
-    const uint32_t b = p[k - 1];
-    x ^= b;
-    s += b * (k & 0xFF);
+  uint32_t k = 0;
+  for (; k + 256 <= n; k += 256, p += 256)
+    for (size_t group = 0; group < 256; group += kChecksumLanes)
+      for (size_t j = 0; j < kChecksumLanes; ++j) {
+        const uint8_t b = p[group + j];
+        sums[j] = static_cast<uint16_t>(sums[j] + b * kChecksumWeights[group + j]);
+        xors[j] ^= b;
+      }
+  uint32_t s = 0, x = 0;
+  for (size_t j = 0; j < kChecksumLanes; ++j) {
+    s += sums[j];
+    x ^= xors[j];
+  }
+  for (uint32_t i = 0; k < n; ++k, ++i) {
+    s += p[i] * kChecksumWeights[i];
+    x ^= p[i];
   }
   return ((x & 0xFF) << 16) | (s & 0xFFFF);
 }

@@ -2,9 +2,10 @@
 
 #include "base/byte_reader.h"
 #include "base/errors.h"
+#include "base/parallel_for.h"
 #include "base/pixel_memory.h"
 #include "engine/stream_version.h"
-#include "scenefile/lzh_decoder.h"
+#include "scenefile/chunk_decoding.h"
 #include "scenefile/version_tags.h"
 
 #include <algorithm>
@@ -34,68 +35,28 @@ void SkipPreview(TStream &s, ContainerInfo &info) {
   }
 }
 
-int32_t LittleEndian32(const uint8_t *b) {
-  return static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) |
-                              (static_cast<uint32_t>(b[3]) << 24));
-}
-
-// The plain size that the chunks announce (each chunk starts with its decoded length),
-// so that the plain stream is allocated once instead of growing chunk by chunk. Only a
-// hint: the decoding checks every chunk for itself.
-int64_t AnnouncedPlainSize(TStream &s, int32_t count) {
-  const int64_t start = s.Position();
-  int64_t total = 0;
-  uint8_t b[4];
-  for (int32_t i = 0; i < count && total < kMaxPlainStreamSize; ++i) {
-    if (s.Read(b, 4) != 4)
-      break;
-    const int32_t size = LittleEndian32(b);
-    if (size == 0)
-      continue;
-    const int64_t data = s.Position();
-    if (size < 4 || static_cast<size_t>(size) > kChunkBufferSize || size > s.Size() - data ||
-        s.Read(b, 4) != 4)
-      break;
-    total += std::clamp<int64_t>(LittleEndian32(b), 0, kChunkBufferSize);
-    s.Seek(data + size);
-  }
-  s.Seek(start);
-  return std::min(total, kMaxPlainStreamSize);
-}
-
-std::unique_ptr<TMemoryStream> DecodeChunks(TStream &s, ContainerInfo &info) {
+// The plain stream of the chunks at the stream's position, or the kept one of an
+// earlier load of this container.
+std::vector<uint8_t> PlainBytes(TStream &s, ContainerInfo &info, int64_t start,
+                                TKeptPlainStream *kept) {
   if (info.StreamVersion <= 7)
     throw TReadError("Compressed scenes of this old format are not supported.");
-  ByteReader r(s);
-  auto plain = std::make_unique<TMemoryStream>();
-  std::vector<uint8_t> stored(kChunkBufferSize), decoded(kChunkBufferSize);
-  const int32_t count = r.ExactInt32();
-  plain->Data().reserve(static_cast<size_t>(AnnouncedPlainSize(s, count)));
-  for (int32_t i = 0; i < count; ++i) {
-    const int32_t size = r.ExactInt32();
-    info.ChunkSizes.push_back(size);
-    if (size == 0)
-      continue;
-    if (size < 0 || static_cast<size_t>(size) > kChunkBufferSize)
-      throw TReadError("Chunk " + std::to_string(i + 1) + " has a stored size of " +
-                       std::to_string(size) + " bytes; at most 130000 are allowed.");
-    if (static_cast<int64_t>(size) > s.Remaining())
-      throw TReadError("Chunk " + std::to_string(i + 1) + " is shorter than its size.");
-    r.ExactBytes(stored.data(), static_cast<size_t>(size));
-    const size_t n = LzhUnpackBuffer({stored.data(), static_cast<size_t>(size)}, decoded);
-    if (plain->Size() + static_cast<int64_t>(n) > kMaxPlainStreamSize)
-      throw TReadError("The scene decodes to more than 512 MB.");
-    plain->Write(decoded.data(), n);
+  if (kept && kept->Holds(start, s.Size())) {
+    std::vector<uint8_t> plain = std::move(kept->Plain);
+    info.ChunkSizes = std::move(kept->ChunkSizes);
+    info.DecodedSize = static_cast<int64_t>(plain.size());
+    kept->Clear();
+    return plain;
   }
-  info.DecodedSize = plain->Size();
-  plain->Seek(0);
-  return plain;
+  return DecodeChunks(s, info, HardwareThreads());
 }
 
 } // namespace
 
-ContainerLoad LoadContainer(TStream &stream, const std::function<void(TStream &)> &readRecord) {
+ContainerLoad LoadContainer(TStream &stream, const std::function<void(TStream &)> &readRecord,
+                            TKeptPlainStream *kept) {
   ContainerLoad load;
+  const int64_t start = stream.Position();
   ContainerInfo &info = load.Info;
   try {
     ByteReader r(stream);
@@ -112,13 +73,23 @@ ContainerLoad LoadContainer(TStream &stream, const std::function<void(TStream &)
       r.Int32(info.CodecParameter1);
       r.Int32(info.CodecParameter2);
     }
-    std::unique_ptr<TStream> plain;
-    if (info.Compressed)
-      plain = DecodeChunks(stream, info);
-    if (readRecord) {
-      // Every picture that the records make counts against one budget.
+    if (info.Compressed) {
+      TMemoryStream plain(PlainBytes(stream, info, start, kept));
+      if (readRecord) {
+        // Every picture that the records make counts against one budget.
+        TPixelBudget budget;
+        readRecord(plain);
+        budget.Check();
+      }
+      if (kept && kept->Keep) {
+        kept->ContainerStart = start;
+        kept->StreamSize = stream.Size();
+        kept->ChunkSizes = info.ChunkSizes;
+        kept->Plain = std::move(plain.Data());
+      }
+    } else if (readRecord) {
       TPixelBudget budget;
-      readRecord(plain ? *plain : stream);
+      readRecord(stream);
       budget.Check();
     }
   } catch (const std::exception &e) {

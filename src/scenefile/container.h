@@ -1,5 +1,6 @@
 #pragma once
 #include "base/ansi_text.h"
+#include "base/kept_plain_stream.h"
 #include "base/stream.h"
 
 #include <cstdint>
@@ -38,7 +39,10 @@ struct ContainerLoad {
 
 // Reads the container from the stream's position, hands the plain scene stream to
 // readRecord (which may throw; that fails the load), and sets StreamVersion for the
-// time of the reading and back to 16 afterwards, whatever happens.
-ContainerLoad LoadContainer(TStream &stream, const std::function<void(TStream &)> &readRecord);
+// time of the reading and back to 16 afterwards, whatever happens. With `kept`, a
+// compressed container that it holds is not decoded again, and a load that asks to keep
+// its plain stream leaves it there.
+ContainerLoad LoadContainer(TStream &stream, const std::function<void(TStream &)> &readRecord,
+                            TKeptPlainStream *kept = nullptr);
 
 } // namespace vis

@@ -21,7 +21,8 @@ void LoadJpeg(TFrame &frame, ByteReader &r, int32_t size) {
 
 void LoadGif(TFrame &frame, ByteReader &r, int32_t size) {
   auto gif = std::make_unique<TGifFile>();
-  gif->LoadFromBytes(r.ExactBlock(static_cast<size_t>(size)));
+  std::vector<uint8_t> copy;
+  gif->LoadFromBytes(r.ExactView(static_cast<size_t>(size), copy));
   gif->GetFrame(1, *frame.Picture);
   frame.Media = std::move(gif);
 }

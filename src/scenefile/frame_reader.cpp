@@ -50,14 +50,15 @@ void TRecordReader::FrameBitmap(TFrame &f) {
     Skipped(f.Stored.Bitmap, size);
     return;
   }
-  auto file = r_.ExactBlock(static_cast<size_t>(size));
+  std::vector<uint8_t> copy;
+  const std::span<const uint8_t> file = r_.ExactView(static_cast<size_t>(size), copy);
   if (FreeResourcesPercent() < kBitmapLoadThreshold)
     f.Discarded = true;
   else
     f.Picture->LoadFromBitmapFile(file);
   TakeSizeOfPicture(f);
   if (keep_)
-    f.Stored.Bitmap = std::move(file);
+    f.Stored.Bitmap = copy.empty() ? std::vector(file.begin(), file.end()) : std::move(copy);
 }
 
 void TRecordReader::ReadItem(TFrame &frame, TFrameList &frames) {

@@ -34,16 +34,27 @@ std::vector<uint8_t> PackSaverFile(std::span<const uint8_t> image,
   return out;
 }
 
-SaverParts SplitSaverFile(std::span<const uint8_t> file) {
-  if (file.size() < static_cast<size_t>(kTrailerSize))
+SaverExtent FindSaverContainer(TStream &file) {
+  if (file.Size() < kTrailerSize)
     throw TReadError("The file is too short to hold a trailer.");
-  const size_t trailer = file.size() - kTrailerSize;
-  const int32_t offset =
-      static_cast<int32_t>(file[trailer] | (file[trailer + 1] << 8) | (file[trailer + 2] << 16) |
-                           (static_cast<uint32_t>(file[trailer + 3]) << 24));
-  if (offset < 0 || static_cast<size_t>(offset) > trailer)
+  const int64_t trailer = file.Size() - kTrailerSize;
+  uint8_t b[4] = {};
+  file.Seek(trailer);
+  if (file.Read(b, 4) != 4)
+    throw TReadError("The trailer cannot be read.");
+  const auto offset =
+      static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24));
+  if (offset < 0 || offset > trailer)
     throw TReadError("The trailer's scene offset lies outside the file.");
-  return {file.subspan(0, offset), file.subspan(offset, trailer - offset)};
+  return {offset, trailer - offset};
+}
+
+SaverParts SplitSaverFile(std::span<const uint8_t> file) {
+  TSpanStream s(file);
+  const SaverExtent e = FindSaverContainer(s);
+  return {
+      file.subspan(0, static_cast<size_t>(e.ContainerStart)),
+      file.subspan(static_cast<size_t>(e.ContainerStart), static_cast<size_t>(e.ContainerLength))};
 }
 
 } // namespace vis

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/stream.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,5 +20,12 @@ struct SaverParts {
 };
 // Splits a saver file along its trailer; throws TReadError when the trailer is absurd.
 SaverParts SplitSaverFile(std::span<const uint8_t> file);
+
+struct SaverExtent {
+  int64_t ContainerStart = 0;
+  int64_t ContainerLength = 0;
+};
+// Where the scene container of the saver file in `file` lies, by the same rules.
+SaverExtent FindSaverContainer(TStream &file);
 
 } // namespace vis

@@ -7,12 +7,16 @@ ContainerLoad LoadSceneContainer(TKinetorama &scene, TStream &stream) {
 }
 
 ContainerLoad LoadSceneContainer(TKinetorama &scene, TStream &stream,
-                                 const std::function<TStream &(TStream &)> &watch) {
+                                 const std::function<TStream &(TStream &)> &watch,
+                                 TKeptPlainStream *kept) {
   scene.LoadFailed = false;
-  ContainerLoad load = LoadContainer(stream, [&scene, &watch](TStream &plain) {
-    scene.LoadFromStream(watch ? watch(plain) : plain);
-    scene.PrepareScene();
-  });
+  ContainerLoad load = LoadContainer(
+      stream,
+      [&scene, &watch](TStream &plain) {
+        scene.LoadFromStream(watch ? watch(plain) : plain);
+        scene.PrepareScene();
+      },
+      kept);
   scene.LoadFailed = load.LoadFailed;
   return load;
 }

@@ -23,13 +23,14 @@ void ReadSprite(TKinetorama &scene, TStream &stream) {
 void TRecordReader::BackgroundBitmap(TKinetorama &s) {
   int32_t size = 0;
   r_.Int32(size);
-  std::vector<uint8_t> file;
+  std::vector<uint8_t> copy;
+  std::span<const uint8_t> file;
   if (size > 0) {
-    file = r_.ExactBlock(static_cast<size_t>(size));
+    file = r_.ExactView(static_cast<size_t>(size), copy);
     s.BackgroundPicture.LoadFromBitmapFile(file);
   }
   if (keep_)
-    s.Stored.Background = std::move(file);
+    s.Stored.Background = copy.empty() ? std::vector(file.begin(), file.end()) : std::move(copy);
 }
 
 void TRecordReader::ReadItem(TAudioFile &sound, std::vector<std::unique_ptr<TAudioFile>> &) {

@@ -24,7 +24,9 @@ public:
   explicit TSettingsScene(TKinetorama &scene) : s_(scene) {}
   void SetLoadSprites(bool load) override { s_.LoadSprites = load; }
   bool LoadSprites() const override { return s_.LoadSprites; }
-  void LoadContainer(TStream &stream) override { LoadSceneContainer(s_, stream); }
+  void LoadContainer(TStream &stream, TKeptPlainStream *kept) override {
+    LoadSceneContainer(s_, stream, nullptr, kept);
+  }
   bool LoadFailed() const override { return s_.LoadFailed; }
   void RemoveMarkedSprites() override { s_.RemoveMarkedSprites(); }
   int32_t TimerInterval() const override { return s_.TimerInterval; }

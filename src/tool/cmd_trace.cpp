@@ -124,7 +124,7 @@ json TraceStateJson(TKinetorama &scene, const std::vector<TRect> &changedRects) 
 
 std::unique_ptr<THeadlessRun> StartHeadlessRun(LoadOptions &o) {
   FinishLoadOptions(o);
-  const ContainerBytes bytes = ReadContainerBytes(o);
+  ContainerSource source(o);
   TBitmap desktop;
   THeadlessOptions options;
   options.Width = o.Width;
@@ -141,7 +141,7 @@ std::unique_ptr<THeadlessRun> StartHeadlessRun(LoadOptions &o) {
     options.Desktop = &desktop;
   }
   try {
-    return std::make_unique<THeadlessRun>(bytes.Bytes(), options);
+    return std::make_unique<THeadlessRun>(source.Stream(), options);
   } catch (const THeadlessLoadError &e) {
     throw SceneError(e.what());
   }

@@ -21,13 +21,14 @@ public:
   Watched(TStream &inner, TLoadProgress &owner) : inner_(inner), owner_(owner) {}
   size_t Read(void *dst, size_t n) override {
     const size_t got = inner_.Read(dst, n);
-    bytes_ += got;
-    if (++reads_ >= kReadsBetweenChecks || bytes_ >= kBytesBetweenChecks) {
-      reads_ = 0;
-      bytes_ = 0;
-      owner_.Moved();
-    }
+    Counted(got);
     return got;
+  }
+  const uint8_t *ReadInPlace(size_t n) override {
+    const uint8_t *p = inner_.ReadInPlace(n);
+    if (p)
+      Counted(n);
+    return p;
   }
   void Seek(int64_t position) override { inner_.Seek(position); }
   int64_t Position() const override { return inner_.Position(); }
@@ -37,6 +38,15 @@ public:
   }
 
 private:
+  void Counted(size_t n) {
+    bytes_ += n;
+    if (++reads_ >= kReadsBetweenChecks || bytes_ >= kBytesBetweenChecks) {
+      reads_ = 0;
+      bytes_ = 0;
+      owner_.Moved();
+    }
+  }
+
   TStream &inner_;
   TLoadProgress &owner_;
   int reads_ = 0;

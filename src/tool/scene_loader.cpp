@@ -10,17 +10,16 @@ namespace vis::tool {
 
 LoadedScene LoadSceneForTool(LoadOptions &o) {
   FinishLoadOptions(o);
-  const ContainerBytes bytes = ReadContainerBytes(o);
+  ContainerSource source(o);
   LoadedScene loaded;
   loaded.Scene = std::make_unique<TKinetorama>();
   Random::SetSeed(o.Seed); // in place of the constructor's time-of-day seed
   loaded.Scene->ScreenWidth = o.Width;
   loaded.Scene->ScreenHeight = o.Height;
   loaded.Scene->LoadSprites = !o.NoSprites;
-  TSpanStream stream(bytes.Bytes());
   TLoadProgress progress("loading");
   const ContainerLoad load = LoadSceneContainer(
-      *loaded.Scene, progress.Watch(stream),
+      *loaded.Scene, progress.Watch(source.Stream()),
       [&progress](TStream &plain) -> TStream & { return progress.WatchRecord(plain); });
   progress.Done();
   if (load.LoadFailed)

@@ -18,4 +18,18 @@ struct ContainerBytes {
 // Throws UsageError when the file cannot be read, SceneError when its trailer is absurd.
 ContainerBytes ReadContainerBytes(const LoadOptions &o);
 
+// The scene container that FILE holds, as a stream for one load: a compressed one is read
+// from the file (its chunks are held only until they are decoded), a plain one from its
+// bytes in memory. Throws as ReadContainerBytes.
+class ContainerSource {
+public:
+  explicit ContainerSource(const LoadOptions &o);
+  TStream &Stream() { return *stream_; }
+
+private:
+  std::unique_ptr<TFileStream> file_;
+  std::vector<uint8_t> bytes_;
+  std::unique_ptr<TStream> stream_;
+};
+
 } // namespace vis::tool

@@ -124,6 +124,36 @@ TEST(ByteReader, PlainReadsKeepDefaultsExactReadsThrow) {
   EXPECT_THROW(r.ExactBlock(1u << 30), TReadError); // refused before allocating
 }
 
+// A stream that holds no bytes in memory, as a file.
+class TCopyingStream : public TSpanStream {
+public:
+  using TSpanStream::TSpanStream;
+  const uint8_t *ReadInPlace(size_t) override { return nullptr; }
+};
+
+TEST(ByteReader, ExactViewsPointIntoMemoryAndCopyFromOtherStreams) {
+  const std::vector<uint8_t> data = {1, 2, 3, 4, 5, 6};
+  TSpanStream inMemory(data);
+  TMemoryStream owned(data);
+  TCopyingStream file(data);
+  for (TStream *s : std::initializer_list<TStream *>{&inMemory, &owned, &file}) {
+    ByteReader r(*s);
+    s->Seek(1);
+    std::vector<uint8_t> copy;
+    const auto view = r.ExactView(3, copy);
+    EXPECT_EQ(std::vector(view.begin(), view.end()), (std::vector<uint8_t>{2, 3, 4}));
+    EXPECT_EQ(copy.empty(), s != &file) << "copied only where the stream has no bytes in place";
+    EXPECT_EQ(s->Position(), 4);
+    EXPECT_THROW(r.ExactView(3, copy), TReadError); // two bytes left
+    EXPECT_EQ(r.ExactView(2, copy).size(), 2u);
+    s->Seek(100);
+    EXPECT_THROW(r.ExactView(1, copy), TReadError); // beyond the end
+  }
+  TSpanStream view(data);
+  EXPECT_EQ(view.ReadInPlace(6), data.data());
+  EXPECT_EQ(view.ReadInPlace(1), nullptr);
+}
+
 TEST(ByteReader, StringListsAppendAndIgnoreCountsBelowOne) {
   const struct {
     int32_t count;

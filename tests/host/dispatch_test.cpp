@@ -41,6 +41,7 @@ struct TFreedScene {
   int32_t width, height;
   int64_t containerPosition;
   bool loadSpritesAtLoad;
+  bool keepAtLoad;
 };
 
 class TLoggedScene : public TFakeScene {
@@ -49,7 +50,7 @@ public:
       : TFakeScene(&log), log_(log), freed_(freed) {}
   ~TLoggedScene() override {
     log_.push_back("FreeScene");
-    freed_.push_back({width, height, containerPosition, loadSpritesAtLoad});
+    freed_.push_back({width, height, containerPosition, loadSpritesAtLoad, keepAtLoad});
   }
 
 private:
@@ -231,6 +232,9 @@ TEST_F(Dispatch, FullScreenProvesTheSceneThenPlays) {
   ASSERT_EQ(platform.scenes.size(), 2u);
   EXPECT_FALSE(platform.scenes[0].loadSpritesAtLoad);
   EXPECT_TRUE(platform.scenes[1].loadSpritesAtLoad);
+  // The proving load keeps its decoded stream for the playing scene, which keeps nothing.
+  EXPECT_TRUE(platform.scenes[0].keepAtLoad);
+  EXPECT_FALSE(platform.scenes[1].keepAtLoad);
 }
 
 TEST_F(Dispatch, ShowsWriteNothingAndUseTheArrow) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/kept_plain_stream.h"
 #include "base/stream.h"
 #include "host/host_port.h"
 #include "host/host_scene.h"
@@ -27,10 +28,11 @@ public:
 
   void SetLoadSprites(bool v) override { loadSprites = v; }
   bool LoadSprites() const override { return loadSprites; }
-  void LoadContainer(TStream &stream) override {
+  void LoadContainer(TStream &stream, TKeptPlainStream *kept) override {
     Note("LoadContainer");
     containerPosition = stream.Position();
     loadSpritesAtLoad = loadSprites;
+    keepAtLoad = kept && kept->Keep;
     if (onLoad)
       onLoad();
   }
@@ -63,6 +65,7 @@ public:
   bool ShowAboutOnExit() const override { return showAboutOnExit; }
 
   bool loadSprites = true, loadSpritesAtLoad = true, loadFailed = false;
+  bool keepAtLoad = false; // the load was asked to keep its plain stream
   int64_t containerPosition = -1;
   int32_t timerInterval = 50;
   uint8_t playSound = 1;

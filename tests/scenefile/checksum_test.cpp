@@ -33,6 +33,38 @@ TEST(BlockChecksum, MatchesTheDefinition) {
   EXPECT_EQ(BlockChecksum(ff, 65536 + 3), BlockChecksum(std::span(ff).first(3))); // 16-bit count
 }
 
+// The definition, byte by byte: x = the bytes' exclusive-or, s = the sum of byte k times
+// (k mod 256), modulo 65536 after every addition.
+uint32_t DefinedChecksum(std::span<const uint8_t> bytes) {
+  uint32_t x = 0, s = 0;
+  for (size_t k = 1; k <= bytes.size(); ++k) {
+    x ^= bytes[k - 1];
+    s = (s + bytes[k - 1] * (k % 256)) % 65536;
+  }
+  return x * 65536 + s;
+}
+
+TEST(BlockChecksum, AgreesWithTheByteLoopOnRandomDataLengthsAndStarts) {
+  const std::vector<uint8_t> data = Bytes(65535 + 64, 11);
+  uint32_t seed = 5;
+  auto next = [&seed](uint32_t below) {
+    seed = seed * 134775813u + 1;
+    return static_cast<uint32_t>((uint64_t{seed} * below) >> 32);
+  };
+  std::vector<uint32_t> lengths = {0, 1, 31, 32, 33, 255, 256, 257, 511, 512, 4095, 65000, 65535};
+  for (int i = 0; i < 200; ++i)
+    lengths.push_back(next(65536));
+  for (uint32_t n : lengths) {
+    const size_t start = next(64); // any alignment
+    const auto bytes = std::span(data).subspan(start, n);
+    EXPECT_EQ(BlockChecksum(bytes), DefinedChecksum(bytes)) << n << " bytes from " << start;
+  }
+  // All-0xFF blocks drive every lane's sum through its wrap-around.
+  const std::vector<uint8_t> ff(65535, 0xFF);
+  for (uint32_t n : {256u, 65280u, 65535u})
+    EXPECT_EQ(BlockChecksum(ff, n), DefinedChecksum(std::span(ff).first(n))) << n;
+}
+
 uint32_t ChecksumOf(const std::vector<uint8_t> &file) {
   TSpanStream s(file);
   return ComputeFileChecksum(s).ComputedChecksum;

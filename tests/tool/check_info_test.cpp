@@ -46,6 +46,11 @@ TEST(ToolCheck, ReportsGoodAndDamagedFiles) {
   r = RunTool("check " + badPath);
   EXPECT_EQ(r.Out.rfind("corrupted", 0), 0u) << r.Out;
   EXPECT_EQ(RunTool("check /nonexistent/file.scr").ExitCode, 2);
+  for (const char *command : {"check", "info", "trace --ticks 1"}) {
+    const auto folder = RunTool(std::string(command) + " /"); // a folder, not a file
+    EXPECT_EQ(folder.ExitCode, 2) << command;
+    EXPECT_NE(folder.Err.find("folder"), std::string::npos) << command << ": " << folder.Err;
+  }
   EXPECT_EQ(RunTool("check").ExitCode, 2);
   EXPECT_EQ(RunTool("check --help").ExitCode, 0);
 }

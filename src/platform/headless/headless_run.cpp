@@ -37,12 +37,20 @@ std::unique_ptr<TKinetorama> THeadlessRun::NewScene(const THeadlessOptions &opti
 }
 
 THeadlessRun::THeadlessRun(std::span<const uint8_t> container, const THeadlessOptions &options) {
+  TSpanStream stream(container);
+  Load(stream, options);
+}
+
+THeadlessRun::THeadlessRun(TStream &container, const THeadlessOptions &options) {
+  Load(container, options);
+}
+
+void THeadlessRun::Load(TStream &stream, const THeadlessOptions &options) {
   scene_ = NewScene(options);
   clock_ = CurrentClock();
   desktop_ = options.Desktop ? std::make_unique<THeadlessDesktop>(*options.Desktop)
                              : std::make_unique<THeadlessDesktop>();
   scene_->DesktopSnapshot = desktop_.get();
-  TSpanStream stream(container);
   const ContainerLoad load = LoadSceneContainer(*scene_, stream);
   if (load.LoadFailed)
     throw THeadlessLoadError(load.Cause);

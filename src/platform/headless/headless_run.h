@@ -37,6 +37,8 @@ class THeadlessRun {
 public:
   // Loads a scene container. Throws THeadlessLoadError.
   THeadlessRun(std::span<const uint8_t> container, const THeadlessOptions &options);
+  // The same, reading the container from the stream's position.
+  THeadlessRun(TStream &container, const THeadlessOptions &options);
   // Plays a scene built in memory (from NewScene); the caller prepares it afterwards.
   THeadlessRun(std::unique_ptr<TKinetorama> scene, const THeadlessOptions &options);
   ~THeadlessRun();
@@ -62,6 +64,7 @@ public:
   const TVirtualMediaDevice &Sound() const { return *sound_; }
 
 private:
+  void Load(TStream &container, const THeadlessOptions &options);
   void Attach(const THeadlessOptions &options);
 
   std::shared_ptr<HeadlessClock> clock_;
