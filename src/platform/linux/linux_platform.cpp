@@ -29,8 +29,8 @@ public:
     registered_ = this;
   }
   // The run's own speed and sound win over the scene's and the saved ones.
-  void LoadContainer(TStream &stream) override {
-    THostSceneAdapter::LoadContainer(stream);
+  void LoadContainer(TStream &stream, TKeptPlainStream *kept) override {
+    THostSceneAdapter::LoadContainer(stream, kept);
     SetTimerInterval(TimerInterval());
     SetPlaySound(PlaySound());
   }
