@@ -82,6 +82,27 @@ TEST(DialogGeometry, ToolkitLabelTexts) {
     EXPECT_EQ(ToolkitLabelText(c.Text), c.Label) << c.Text;
 }
 
+TEST(DialogGeometry, TextWithinRectKeepsWhatTheRectangleCanShow) {
+  // 8 x 8 pixels: 3 rows of 5 characters at the smallest font.
+  const TPixelRect r{0, 0, 8, 8};
+  const struct {
+    AnsiString Text, Kept;
+  } cases[] = {
+      {"", ""},
+      {"short\r", "short\r"},
+      {"one\rtwo\rthree\rfour\r", "one\rtwo\rthree\r"},
+      {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmno"}, // wrapped into the three rows
+      {"abcdefg\rxy\rz\r", "abcdefg\rxy\r"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(TextWithinRect(c.Text, r), c.Kept) << c.Text;
+  // A scene's 4,000 lines of 250 characters come down to a rectangle full.
+  AnsiString many;
+  for (int i = 0; i < 4000; ++i)
+    many += AnsiString(250, 'W') + "\r";
+  EXPECT_LT(TextWithinRect(many, {0, 0, 600, 80}).size(), 301u * 21u);
+}
+
 // Records what the procedures ask of the port, one line per action.
 class TRecordingView : public IDialogView {
 public:

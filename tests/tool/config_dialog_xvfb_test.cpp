@@ -152,14 +152,17 @@ protected:
     fs::permissions(opener, fs::perms::owner_all);
   }
 
-  fs::path WriteFixtureSaver() {
+  // The fixture's texts; a test may give its own first lines and support texts.
+  fs::path WriteFixtureSaver(
+      std::vector<AnsiString> lines1 = {"Fish swim across the screen.", "Caf\xE9 edition"},
+      AnsiString supportLabel = "Visit us:", AnsiString supportAddress = "www.example.com") {
     TKinetorama scene;
     scene.TimerInterval = 50;
     scene.DialogCaption = kCaption;
     scene.SpeedLabel = "Speed of the fish";
-    scene.DialogLines1 = {"Fish swim across the screen.", "Caf\xE9 edition"};
-    scene.SupportLabel = "Visit us:";
-    scene.SupportAddress = "www.example.com";
+    scene.DialogLines1 = std::move(lines1);
+    scene.SupportLabel = std::move(supportLabel);
+    scene.SupportAddress = std::move(supportAddress);
     scene.DialogLines2 = {"Line one of the second block", "and its second line"};
     scene.ShowGoButton = true;
     scene.ShowAboutButton = true;
@@ -283,7 +286,13 @@ protected:
     std::string magic;
     TScreen s;
     int maxValue = 0;
-    in >> magic >> s.Width >> s.Height >> maxValue;
+    in >> magic >> std::ws;
+    while (in.peek() == '#') { // ImageMagick names its source in a comment
+      std::string comment;
+      std::getline(in, comment);
+      in >> std::ws;
+    }
+    in >> s.Width >> s.Height >> maxValue;
     in.get();
     if (magic != "P6" || maxValue != 255 || s.Width <= 0 || s.Height <= 0)
       return std::nullopt;
@@ -414,6 +423,34 @@ TEST_F(ConfigDialogXvfb, EscapeSavesNothingAndEnterSavesTheBarsPlace) {
     EXPECT_NE(ini.find("\"Timer Interval\"=\"26\""), std::string::npos) << ini;
     EXPECT_NE(ini.find("\"Play Sound\"=\"10\""), std::string::npos) << ini;
   }
+}
+
+// Thousands of long lines: the dialog comes as soon as with a few (the text beyond its
+// place is never laid out), and the lines stay in their rectangle, clear of the empty
+// support texts below them.
+TEST_F(ConfigDialogXvfb, ThousandsOfLongLinesStayInTheirPlace) {
+  saver_ = WriteFixtureSaver(std::vector<AnsiString>(4000, AnsiString(250, 'W')), "", "");
+  auto child = StartConfig();
+  const std::string window = WaitForDialog();
+  ASSERT_FALSE(window.empty()) << "the dialog did not come";
+  Screenshot("config-dialog-long-lines");
+  if (const auto screen = Capture()) {
+    const auto [ox, oy] = Origin(window);
+    const TPixelRect lines = ItemRect(kIdLines1);
+    for (const uint16_t id : {kIdAddressLabel, kIdAddress}) {
+      const TPixelRect r = ItemRect(id);
+      int dark = 0;
+      // Below the lines' own place (the layout lets the two touch).
+      for (int y = std::max(r.Y, lines.Y + lines.Height); y < r.Y + r.Height; ++y)
+        for (int x = r.X; x < r.X + r.Width; ++x) {
+          const auto p = screen->At(ox + x, oy + y);
+          dark += p[0] + p[1] + p[2] < 300;
+        }
+      EXPECT_EQ(dark, 0) << "text drawn over control " << id;
+    }
+  }
+  Xdotool("key Escape");
+  EXPECT_EQ(child->Wait(std::chrono::seconds(10)), 0);
 }
 
 } // namespace

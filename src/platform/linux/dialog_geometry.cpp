@@ -1,5 +1,7 @@
 #include "platform/linux/dialog_geometry.h"
 
+#include <algorithm>
+
 #include <type_traits>
 #include <variant>
 
@@ -20,6 +22,29 @@ TDialogGeometry DialogPixelGeometry(const TDialogLayout &layout, TDialogScale sc
   for (const TLayoutItem &item : layout.Items)
     g.Items.push_back({px(item.X), py(item.Y), px(item.Width), py(item.Height)});
   return g;
+}
+
+AnsiString TextWithinRect(const AnsiString &text, const TPixelRect &r) {
+  // No readable font is smaller than this; lines wrap at the rectangle's width.
+  constexpr int32_t kMinRowPixels = 4, kMinCharPixels = 2;
+  const int64_t rows = std::max(r.Height, 0) / kMinRowPixels + 1;
+  const int64_t columns = std::max(r.Width, 0) / kMinCharPixels + 1;
+  int64_t row = 0, column = 0;
+  size_t i = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (++row >= rows) {
+        ++i; // the line keeps its end
+        break;
+      }
+      column = 0;
+    } else if (++column > columns) {
+      if (++row >= rows)
+        break;
+      column = 1;
+    }
+  }
+  return text.substr(0, i);
 }
 
 std::string ToolkitLabelText(const AnsiString &text) {

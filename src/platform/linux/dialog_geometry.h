@@ -34,6 +34,12 @@ TDialogGeometry DialogPixelGeometry(const TDialogLayout &layout, TDialogScale sc
 // that end each line become line breaks (the one after the last line is dropped).
 std::string ToolkitLabelText(const AnsiString &text);
 
+// The part of a static control's text that its place can show. A dialog shows a static's
+// text clipped to its rectangle, so what lies below it, even in the smallest font, is
+// dropped before the toolkit lays it out: a scene's thousands of long lines cost no more
+// than a rectangle full.
+AnsiString TextWithinRect(const AnsiString &text, const TPixelRect &r);
+
 // What a port does for the host's dialog actions; the dialog views implement it.
 class IDialogView {
 public:

@@ -3,6 +3,7 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -250,18 +251,35 @@ private:
     for (size_t i = 0; i < layout.Items.size(); ++i) {
       const TLayoutItem &item = layout.Items[i];
       const TPixelRect &r = geometry.Items[i];
-      GtkWidget *control = MakeControl(item, font.get());
+      GtkWidget *control = MakeControl(item, r, font.get());
       g_object_set_data(G_OBJECT(control), kItemIdKey, GUINT_TO_POINTER(item.Id));
       gtk_widget_set_size_request(control, r.Width, r.Height);
-      gtk_layout_put(GTK_LAYOUT(area), control, r.X, r.Y);
+      gtk_layout_put(GTK_LAYOUT(area),
+                     item.Class == TDialogClass::dcStatic ? InPlace(control, r) : control, r.X,
+                     r.Y);
       items_[item.Id] = control;
       if (!firstFocus_ && gtk_widget_get_can_focus(control))
         firstFocus_ = control;
     }
   }
 
-  GtkWidget *MakeControl(const TLayoutItem &item, const PangoFontDescription *font) {
-    const std::string text = ToolkitLabelText(item.Text);
+  // A wrapped label asks for the height of all its lines and would cover the controls
+  // below it: a scrolled window without scroll bars clips it to its place, as a dialog
+  // clips its texts.
+  static GtkWidget *InPlace(GtkWidget *label, const TPixelRect &r) {
+    GtkWidget *clip = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(clip), GTK_POLICY_EXTERNAL,
+                                   GTK_POLICY_EXTERNAL);
+    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(clip), GTK_SHADOW_NONE);
+    gtk_widget_set_size_request(clip, r.Width, r.Height);
+    gtk_container_add(GTK_CONTAINER(clip), label);
+    return clip;
+  }
+
+  GtkWidget *MakeControl(const TLayoutItem &item, const TPixelRect &r,
+                         const PangoFontDescription *font) {
+    const std::string text = ToolkitLabelText(
+        item.Class == TDialogClass::dcStatic ? TextWithinRect(item.Text, r) : item.Text);
     switch (item.Class) {
     case TDialogClass::dcScrollBar: {
       GtkAdjustment *adj = gtk_adjustment_new(0, 0, 100, 1, kSpeedPageStep, 0);
