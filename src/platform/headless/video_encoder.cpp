@@ -377,9 +377,14 @@ TVideoEncoder::TVideoEncoder(const std::string &path, int width, int height, int
   s.Open(fpsNumerator, fpsDenominator, sound);
 }
 
-// An unfinished video is dropped with its temporary file: an interrupted render never
-// leaves a video that looks whole.
-TVideoEncoder::~TVideoEncoder() = default;
+TVideoEncoder::~TVideoEncoder() {
+  try {
+    Finish();
+  } catch (...) {
+    // A destructor must not throw; whoever cares calls Finish(). A failed finish leaves
+    // the output's temporary file to its own destructor, which removes it.
+  }
+}
 
 void TVideoEncoder::AddFrame(const TBitmap &picture) {
   TState &s = *state_;

@@ -34,8 +34,9 @@ public:
 // or Vorbis, .avi MP3, AC-3 or MP2) of the samples given to AddSound.
 //
 // The video is written through TOutputFile (base/file_access.h): Finish() flushes the
-// encoder, writes the trailer and puts the file in place; without Finish() nothing is
-// written. An existing file is replaced only when `replace` is set.
+// encoder, writes the trailer and puts the file in place; the destructor does it when
+// Finish() was not called, and swallows errors there. An existing file is replaced only
+// when `replace` is set.
 class TVideoEncoder {
 public:
   static constexpr int kSoundRate = 48000;
