@@ -69,16 +69,24 @@ void *LoadModuleImage(std::span<const uint8_t> image, const std::string &name) {
   const int fd = ::memfd_create(name.c_str(), MFD_CLOEXEC);
   if (fd < 0)
     return LoadFromTempFile(image, name);
+  // The loader knows a module by its name: were the file closed, the next module would
+  // get the same /proc/self/fd name and the loader would hand back this one. So the
+  // file stays open as long as a module that loads stays loaded, for the process.
   struct TCloser {
     int Fd;
-    ~TCloser() { ::close(Fd); } // the loader keeps its own mapping
+    ~TCloser() {
+      if (Fd >= 0)
+        ::close(Fd);
+    }
   } closer{fd};
   if (!WriteAll(fd, image))
     throw TModuleError("cannot write it into memory");
   const std::optional<std::string> path = MemoryFilePath(fd);
   if (!path)
     return LoadFromTempFile(image, name);
-  return Open(*path);
+  void *module = Open(*path);
+  closer.Fd = -1;
+  return module;
 }
 
 void *ModuleSymbol(void *module, const char *symbol) {
