@@ -4,7 +4,7 @@
 #include "host/host_scene.h"
 #include "host/host_state.h"
 #include "host/settings.h"
-#include "platform/linux/gtk_dialogs.h"
+#include "platform/linux/desktop_module.h"
 #include "platform/linux/ini_settings_store.h"
 #include "platform/linux/xdg_address_opener.h"
 #include "scenefile/container.h"
@@ -64,7 +64,7 @@ int RunConfig(const ConfigOptions &o) {
   load.File = o.File;
   load.NoSprites = true; // the dialog needs the settings and texts only
   LoadedScene loaded = LoadSceneForTool(load);
-  if (!GtkDialogsAvailable())
+  if (!DesktopModule().DialogsAvailable())
     throw UsageError("cannot open the display for the dialog");
 
   THostState state;
@@ -80,7 +80,7 @@ int RunConfig(const ConfigOptions &o) {
   }
   TConfigSettings settings{scene.TimerInterval(), scene.PlaySound()};
   TXdgAddressOpener opener;
-  ShowGtkConfigDialog(
+  DesktopModule().ShowConfigDialog(
       *loaded.Scene, settings, static_cast<int>(state.RunMode),
       [&] { return SaveSettings(state, store, scene); }, opener);
   return kExitOk;

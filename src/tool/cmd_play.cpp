@@ -1,7 +1,8 @@
 #include "tool/cmd_play.h"
 
+#include "platform/linux/desktop_module.h"
 #include "platform/linux/linux_saver_main.h"
-#include "platform/linux/x11_display.h"
+#include "platform/linux/window_id.h"
 #include "tool/tool_common.h"
 
 #include <cstdlib>
@@ -56,7 +57,7 @@ int RunPlay(const PlayOptions &o) {
   if (!IsPackedSaverFile(file))
     throw SceneError(file + " carries no scene behind a trailer");
 
-  if (!TX11Display::Open())
+  if (!DesktopModule().DisplayOpens())
     throw UsageError("play needs an X display, and " +
                      std::string(std::getenv("DISPLAY") && *std::getenv("DISPLAY")
                                      ? "$DISPLAY cannot be opened"
@@ -80,7 +81,7 @@ int RunPlay(const PlayOptions &o) {
       if (!(foreign = ParseWindowId(env)))
         throw UsageError(std::string("XSCREENSAVER_WINDOW is not a window id: ") + env);
   }
-  if (foreign && !WindowExists(*foreign)) {
+  if (foreign && !DesktopModule().WindowExists(*foreign)) {
     char id[32];
     std::snprintf(id, sizeof id, "0x%lX", *foreign);
     throw UsageError(std::string("there is no window ") + id + " on this display");

@@ -101,17 +101,17 @@ int RunRender(RenderOptions &o) {
       const int interval = std::max(run->Scene().TimerInterval, 1);
       // The scene's sounds where its schedule plays them; none with --no-sound.
       const bool sound = run->Scene().PlaySound && !run->Scene().AudioFiles.empty();
-      TVideoEncoder video(o.Out, picture.Width(), picture.Height(), 1000, interval, sound,
-                          o.Overwrite);
+      const std::unique_ptr<IVideoEncoder> video = OpenVideoEncoder(
+          o.Out, picture.Width(), picture.Height(), 1000, interval, sound, o.Overwrite);
       TSoundMixer mixer(run->Sound());
       TickWithProgress(*run, o.Ticks, [&] {
-        video.AddFrame(picture);
+        video->AddFrame(picture);
         if (sound) { // the tick's picture shows until the next tick
           const uint32_t now = run->Clock().NowMs();
-          video.AddSound(mixer.Mix(now, now + static_cast<uint32_t>(interval)));
+          video->AddSound(mixer.Mix(now, now + static_cast<uint32_t>(interval)));
         }
       });
-      video.Finish();
+      video->Finish();
       break;
     }
     }

@@ -1,9 +1,9 @@
-// The Linux desktop port of the tool: SDL2, X11, GTK 3, FFmpeg and FreeType.
+// The Linux port of the tool: FreeType here; the desktop (SDL2, X11, GTK 3) and the media
+// libraries (FFmpeg, FluidSynth) in modules that load when a command needs them.
 #include "base/temp_files.h"
-#include "platform/linux/ffmpeg_avi_source.h"
-#include "platform/linux/headless_sound_decoder.h"
 #include "platform/linux/huge_pages.h"
 #include "platform/linux/linux_saver_main.h"
+#include "platform/linux/media_module.h"
 #include "platform/linux/posix_temp_folder.h"
 #include "platform/linux/text_rasterizer_install.h"
 #include "tool/cmd_config.h"
@@ -29,8 +29,7 @@ void InstallPortServices() {
   } catch (const std::exception &) {
     // without one, clips show nothing, as in the saver
   }
-  RegisterFfmpegAviSource();       // scenes with clips load as they do in the saver
-  RegisterHeadlessSoundDecoder();  // the virtual player knows the sounds' lengths
+  InstallMediaServices();          // clips load as in the saver; sounds have their lengths
   InstallFreeTypeTextRasterizer(); // and text frames render with the installed fonts
 }
 

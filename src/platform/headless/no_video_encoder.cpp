@@ -9,30 +9,9 @@ bool VideoFilesSupported() {
   return false;
 }
 
-struct TVideoEncoder::TState {};
-
-TVideoEncoder::TVideoEncoder(const std::string &path, int, int, int, int, bool, bool) {
+std::unique_ptr<IVideoEncoder> OpenVideoEncoder(const std::string &path, int, int, int, int, bool,
+                                                bool) {
   throw EVideoError("cannot write " + path + ": this build writes no video files");
-}
-
-TVideoEncoder::~TVideoEncoder() = default;
-void TVideoEncoder::AddFrame(const TBitmap &) {}
-void TVideoEncoder::AddSound(std::span<const int16_t>) {}
-bool TVideoEncoder::HasSound() const {
-  return false;
-}
-void TVideoEncoder::Finish() {}
-int TVideoEncoder::Width() const {
-  return 0;
-}
-int TVideoEncoder::Height() const {
-  return 0;
-}
-std::string TVideoEncoder::CodecName() const {
-  return "";
-}
-int64_t TVideoEncoder::FrameCount() const {
-  return 0;
 }
 
 } // namespace vis

@@ -16,6 +16,32 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// Writes pictures as the frames of a video file.
+class IVideoEncoder {
+public:
+  static constexpr int kSoundRate = 48000;
+
+  virtual ~IVideoEncoder() = default;
+  // The picture must have the size given when the encoder was made.
+  virtual void AddFrame(const TBitmap &picture) = 0;
+  // Interleaved stereo 16-bit samples at kSoundRate, following the ones before.
+  virtual void AddSound(std::span<const int16_t> samples) = 0;
+  virtual bool HasSound() const = 0;
+  virtual void Finish() = 0;
+
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  // The encoder in use, e.g. "libx264" or "libvpx-vp9".
+  virtual std::string CodecName() const = 0;
+  virtual int64_t FrameCount() const = 0;
+};
+
+// The port's encoder (TVideoEncoder where FFmpeg is; see VideoFilesSupported). Throws
+// EVideoError as TVideoEncoder does.
+std::unique_ptr<IVideoEncoder> OpenVideoEncoder(const std::string &path, int width, int height,
+                                                int fpsNumerator, int fpsDenominator = 1,
+                                                bool sound = false, bool replace = true);
+
 // Writes pictures as the frames of a video file (FFmpeg).
 //
 // The file name's extension picks container and codec (case does not matter):
@@ -37,28 +63,23 @@ public:
 // encoder, writes the trailer and puts the file in place; the destructor does it when
 // Finish() was not called, and swallows errors there. An existing file is replaced only
 // when `replace` is set.
-class TVideoEncoder {
+class TVideoEncoder final : public IVideoEncoder {
 public:
-  static constexpr int kSoundRate = 48000;
-
   TVideoEncoder(const std::string &path, int width, int height, int fpsNumerator,
                 int fpsDenominator = 1, bool sound = false, bool replace = true);
-  ~TVideoEncoder();
+  ~TVideoEncoder() override;
   TVideoEncoder(const TVideoEncoder &) = delete;
   TVideoEncoder &operator=(const TVideoEncoder &) = delete;
 
-  // The picture must have the size given to the constructor.
-  void AddFrame(const TBitmap &picture);
-  // Interleaved stereo 16-bit samples at kSoundRate, following the ones before.
-  void AddSound(std::span<const int16_t> samples);
-  bool HasSound() const;
-  void Finish();
+  void AddFrame(const TBitmap &picture) override;
+  void AddSound(std::span<const int16_t> samples) override;
+  bool HasSound() const override;
+  void Finish() override;
 
-  int Width() const;
-  int Height() const;
-  // The encoder in use, e.g. "libx264" or "libvpx-vp9".
-  std::string CodecName() const;
-  int64_t FrameCount() const;
+  int Width() const override;
+  int Height() const override;
+  std::string CodecName() const override;
+  int64_t FrameCount() const override;
 
 private:
   struct TState;

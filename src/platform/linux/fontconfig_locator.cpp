@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 
 namespace vis {
 
@@ -25,16 +24,16 @@ struct TFontconfigLocator::TImpl {
   }
 };
 
-TFontconfigLocator::TFontconfigLocator() : impl_(std::make_unique<TImpl>()) {
-  impl_->Config = FcInitLoadConfigAndFonts();
-  if (!impl_->Config)
-    throw std::runtime_error("fontconfig cannot start");
-}
+TFontconfigLocator::TFontconfigLocator() : impl_(std::make_unique<TImpl>()) {}
 
 TFontconfigLocator::~TFontconfigLocator() = default;
 
 std::optional<TFontMatch> TFontconfigLocator::Match(const std::string &family, bool bold,
                                                     bool italic, uint8_t pitch, bool anyFamily) {
+  // Reading the configuration and the font caches takes milliseconds: only for the first
+  // text, not at every start.
+  if (!impl_->Config && !(impl_->Config = FcInitLoadConfigAndFonts()))
+    return std::nullopt;
   FcPattern *pat = FcPatternCreate();
   if (!family.empty())
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.c_str()));

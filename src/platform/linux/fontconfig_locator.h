@@ -5,10 +5,10 @@
 
 namespace vis {
 
-// The system's fonts as fontconfig finds them.
+// The system's fonts as fontconfig finds them, from the first Match on; none when
+// fontconfig cannot start.
 class TFontconfigLocator final : public TFontLocator {
 public:
-  // Throws std::runtime_error when fontconfig cannot start.
   TFontconfigLocator();
   ~TFontconfigLocator() override;
   TFontconfigLocator(const TFontconfigLocator &) = delete;

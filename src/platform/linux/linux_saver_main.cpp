@@ -2,19 +2,12 @@
 #include "platform/linux/text_rasterizer_install.h"
 
 #include "base/stream.h"
-#include "host/dispatch.h"
-#include "host/memory_settings_store.h"
-#include "host/password.h"
 #include "host/run_mode.h"
-#include "platform/linux/ffmpeg_avi_source.h"
-#include "platform/linux/gtk_dialogs.h"
-#include "platform/linux/ini_settings_store.h"
+#include "platform/linux/desktop_module.h"
+#include "platform/linux/media_module.h"
 #include "platform/linux/posix_temp_folder.h"
-#include "platform/linux/x11_display.h"
-#include "platform/linux/xdg_address_opener.h"
+#include "platform/linux/window_id.h"
 #include "scenefile/version_tags.h"
-
-#include <SDL_syswm.h>
 
 #include <array>
 #include <cmath>
@@ -32,17 +25,6 @@ uint32_t LittleEndian32(const uint8_t *b) {
          static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
 }
 
-// The X window behind an SDL window, 0 when there is none.
-unsigned long X11WindowOf(SDL_Window *window) {
-  if (!window)
-    return 0;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
-    return static_cast<unsigned long>(info.info.x11.window);
-  return 0;
-}
-
 bool IsOneOf(const std::string &arg, std::initializer_list<const char *> names) {
   for (const char *n : names)
     if (arg == n)
@@ -57,10 +39,7 @@ std::optional<unsigned long> RootWindowId() {
   if (const char *env = std::getenv("XSCREENSAVER_WINDOW"))
     if (const std::optional<unsigned long> id = ParseWindowId(env))
       return id;
-  std::unique_ptr<TX11Display> x = TX11Display::Open();
-  if (!x)
-    return std::nullopt;
-  return static_cast<unsigned long>(x->Root());
+  return DesktopModule().DisplayRootWindow();
 }
 
 std::string OwnProgramPath() {
@@ -209,41 +188,10 @@ int RunLinuxSaver(const std::string &programPath, std::vector<std::string> argum
     // Without a private folder, clips and sounds that need a file do not play.
     std::fprintf(stderr, "vistrelle: no folder for temporary files: %s\n", e.what());
   }
-  RegisterFfmpegAviSource();
+  InstallMediaServices();
   InstallFreeTypeTextRasterizer();
-
-  const std::filesystem::path settingsFile = TIniSettingsStore::DefaultPath();
-  std::unique_ptr<ISettingsStore> settings;
-  if (settingsFile.empty())
-    settings = std::make_unique<TMemorySettingsStore>();
-  else
-    settings = std::make_unique<TIniSettingsStore>(settingsFile);
-  TNoPasswordService passwords;
-  TXdgAddressOpener opener;
-  // The configuration dialog needs the mode: in "PR" its OK saves nothing.
-  const int runMode = static_cast<int>(forcedMode.value_or(ChooseRunMode(programPath, arguments)));
-  TLinuxDialogs dialogs;
-  dialogs.MessageBox = [](const TMessageBox &box, SDL_Window *parent) {
-    // GTK's boxes, as the other dialogs; SDL's where GTK cannot open the display.
-    if (const std::optional<TMessageBoxAnswer> answer = ShowGtkMessageBox(box, X11WindowOf(parent)))
-      return *answer;
-    return ShowSdlMessageBox(box, parent);
-  };
-  dialogs.ConfigDialog = [&opener, runMode](THostSceneAdapter &scene,
-                                            const std::function<bool()> &saveSettings) {
-    if (!GtkDialogsAvailable()) {
-      std::fprintf(stderr, "vistrelle: cannot open the display for the dialog\n");
-      return;
-    }
-    TConfigSettings chosen{scene.TimerInterval(), scene.PlaySound()};
-    ShowGtkConfigDialog(scene.Scene(), chosen, runMode, saveSettings, opener);
-  };
-  dialogs.AboutDialog = [&opener](THostSceneAdapter &scene) {
-    if (GtkDialogsAvailable())
-      ShowGtkAboutDialog(scene.Scene(), opener);
-  };
-  TLinuxHostPlatform platform(target, *settings, passwords, std::move(dialogs));
-  return RunProgram(platform, programPath, std::move(arguments), forcedMode, programFile);
+  return DesktopModule().RunSaver(programPath, std::move(arguments), target, forcedMode,
+                                  programFile);
 }
 
 std::optional<int> RunAsSaverIfAsked(int argc, char **argv) {
@@ -272,7 +220,7 @@ std::optional<int> RunAsSaverIfAsked(int argc, char **argv) {
     return 2;
   }
   if (foreign.Window) {
-    if (!WindowExists(*foreign.Window)) {
+    if (!DesktopModule().WindowExists(*foreign.Window)) {
       std::fprintf(stderr, "vistrelle: there is no window 0x%lX on this display\n",
                    *foreign.Window);
       return 2;

@@ -1,6 +1,6 @@
 #pragma once
 #include "host/run_mode.h"
-#include "platform/linux/linux_platform.h"
+#include "platform/linux/play_target.h"
 
 #include <optional>
 #include <string>

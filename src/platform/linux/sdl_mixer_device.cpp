@@ -1,6 +1,6 @@
 #include "platform/linux/sdl_mixer_device.h"
 
-#include "platform/linux/ffmpeg_sound_decoder.h"
+#include "platform/linux/media_module.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -207,7 +207,8 @@ TMediaError TSdlMixerDevice::Open(const std::optional<std::string> &type,
       sound->chunk = Mix_LoadWAV(element->c_str());
     if (!sound->chunk) {
       try {
-        sound->samples = DecodeSoundTrack(*element, rate_, channels_, kMaxSampleBytes);
+        sound->samples =
+            MediaModule().DecodeSoundTrack(*element, rate_, channels_, kMaxSampleBytes);
       } catch (const std::bad_alloc &) {
         return TMediaError::OutOfMemory;
       } catch (const std::exception &) {

@@ -1,6 +1,5 @@
 #include "platform/linux/x11_display.h"
 
-#include <cerrno>
 #include <cstdlib>
 
 namespace vis {
@@ -56,17 +55,6 @@ std::optional<TX11WindowInfo> QueryWindow(Display *display, Window window) {
 bool WindowExists(unsigned long window) {
   const std::unique_ptr<TX11Display> x = TX11Display::Open();
   return x && QueryWindow(x->Get(), static_cast<Window>(window)).has_value();
-}
-
-std::optional<unsigned long> ParseWindowId(const std::string &text) {
-  if (text.empty() || text[0] == '-' || text[0] == '+')
-    return std::nullopt;
-  errno = 0;
-  char *end = nullptr;
-  const unsigned long id = std::strtoul(text.c_str(), &end, 0);
-  if (errno != 0 || end == text.c_str() || *end != '\0' || id == 0)
-    return std::nullopt;
-  return id;
 }
 
 } // namespace vis

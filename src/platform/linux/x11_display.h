@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/linux/window_id.h"
+
 #include <X11/Xlib.h>
 
 #include <memory>
@@ -52,9 +54,5 @@ std::optional<TX11WindowInfo> QueryWindow(Display *display, Window window);
 
 // Whether the X server ($DISPLAY) has this window. False without a server.
 bool WindowExists(unsigned long window);
-
-// A window id as XScreenSaver and the classic switches give it: decimal, or hex with
-// "0x". None for text that is not such a number, or 0.
-std::optional<unsigned long> ParseWindowId(const std::string &text);
 
 } // namespace vis
