@@ -146,6 +146,11 @@ void BM_StretchSdl(benchmark::State &state) {
 void Sizes(benchmark::internal::Benchmark *b) {
   b->Args({64, 64})->Args({1920, 1080});
 }
+// Plain copies also at 4K, where source and target outgrow the caches.
+void CopySizes(benchmark::internal::Benchmark *b) {
+  Sizes(b);
+  b->Args({3840, 2160});
+}
 // Twice enlarged (32 x 32 to 64 x 64, 960 x 540 to 1920 x 1080) and 1.5 times (1280 x 720).
 void StretchSizes(benchmark::internal::Benchmark *b) {
   b->Args({64, 64, 50})->Args({1920, 1080, 50})->Args({1920, 1080, 66});
@@ -153,9 +158,9 @@ void StretchSizes(benchmark::internal::Benchmark *b) {
 
 } // namespace
 
-BENCHMARK(BM_CopyOurs)->Apply(Sizes);
-BENCHMARK(BM_CopySdl)->Apply(Sizes);
-BENCHMARK(BM_CopyMemcpy)->Apply(Sizes);
+BENCHMARK(BM_CopyOurs)->Apply(CopySizes);
+BENCHMARK(BM_CopySdl)->Apply(CopySizes);
+BENCHMARK(BM_CopyMemcpy)->Apply(CopySizes);
 BENCHMARK(BM_KeyedOurs)->Apply(Sizes);
 BENCHMARK(BM_KeyedSdl)->Apply(Sizes);
 BENCHMARK(BM_StretchOurs)->Apply(StretchSizes);

@@ -1,7 +1,9 @@
 #include "images/canvas.h"
 
+#include "base/cache_size.h"
 #include "base/int128.h"
 #include "images/picture.h"
+#include "images/pixel_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +11,11 @@
 #include <limits>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace vis {
 
 namespace {
+
+using namespace pixel_rows;
 
 TRect Normalised(TRect r) {
   if (r.Left > r.Right)
@@ -39,79 +39,18 @@ int32_t ClampToInt(double v) {
   return static_cast<int32_t>(v);
 }
 
-// Sixteen pixels per step in 16-byte vectors, which every x86-64 and ARM64 compiler
-// maps to plain vector loads, compares and stores.
-using V4 = int32_t __attribute__((vector_size(16)));
-
-inline V4 Load(const uint32_t *p) {
-  V4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-inline void Store(uint32_t *p, V4 v) {
-  std::memcpy(p, &v, sizeof v);
-}
-
-// A row copy. The C library's copy of mid-sized blocks goes through string instructions
-// that are slow on some processors, and a call per row costs more than the copy itself
-// for the few pixels a small sprite's rows hold; explicit vector moves are fast everywhere.
-void CopyRow(uint32_t *d, const uint32_t *s, int32_t n) {
-  if (d < s + n && s < d + n) {
-    std::memmove(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
-    return;
-  }
-  if (n < 4) {
-    for (int32_t i = 0; i < n; ++i)
-      d[i] = s[i];
-    return;
-  }
-  int32_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    const V4 a = Load(s + i), b = Load(s + i + 4), c = Load(s + i + 8), e = Load(s + i + 12);
-    Store(d + i, a);
-    Store(d + i + 4, b);
-    Store(d + i + 8, c);
-    Store(d + i + 12, e);
-  }
-  for (; i + 4 <= n; i += 4)
-    Store(d + i, Load(s + i));
-  if (i < n) // the last four words again: source and target do not overlap
-    Store(d + n - 4, Load(s + n - 4));
-}
-
 constexpr int32_t kPrefetchRows = 4;
 
-// Copies of more than this many bytes in all bypass the cache with their stores: the
-// target would not stay cached anyway, and the stores need no read of the old target.
-constexpr int64_t kStreamingBytes = 4 << 20;
-
-void StreamRow(uint32_t *d, const uint32_t *s, int32_t n) {
-#if defined(__SSE2__)
-  int32_t i = 0;
-  for (; i < n && (reinterpret_cast<uintptr_t>(d + i) & 15) != 0; ++i)
-    d[i] = s[i];
-  for (; i + 16 <= n; i += 16) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 4));
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 8));
-    const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 12));
-    _mm_stream_si128(reinterpret_cast<__m128i *>(d + i), a);
-    _mm_stream_si128(reinterpret_cast<__m128i *>(d + i + 4), b);
-    _mm_stream_si128(reinterpret_cast<__m128i *>(d + i + 8), c);
-    _mm_stream_si128(reinterpret_cast<__m128i *>(d + i + 12), e);
-  }
-  for (; i < n; ++i)
-    d[i] = s[i];
-#else
-  CopyRow(d, s, n);
-#endif
+// Copies whose source and target together outgrow the last-level cache bypass it with
+// their stores: the target would not stay cached anyway, and the stores need no read of
+// the old target. Within the cache plain stores are faster (bench/blit_bench.cpp).
+bool Streams(int64_t copyBytes) {
+  static const int64_t cache = LastLevelCacheBytes() > 0 ? LastLevelCacheBytes() : 8 << 20;
+  return 2 * copyBytes > cache;
 }
 
-void StreamFence() {
-#if defined(__SSE2__)
-  _mm_sfence();
-#endif
-}
+// From this size on the C library's copy beats the vector loop.
+constexpr int64_t kLibraryCopyBytes = 4 << 20;
 
 inline V4 KeySelect(V4 sv, V4 dv, V4 mask24, V4 keys) {
   const V4 isKey = (sv & mask24) == keys;
@@ -509,18 +448,22 @@ void TCanvas::Blit(int32_t x, int32_t y, const TBitmap &src, const TRect &srcRec
   const bool same = &src == &target_;
   // Copying a picture onto itself: walk rows away from the overlap.
   const bool upward = same && oy > 0;
-  const bool streaming =
-      !keyed && !same && (dr - dl) * (db - dt) * int64_t(sizeof(uint32_t)) >= kStreamingBytes;
   // Whole rows of equally wide pictures inside a rectangular clip are one block.
   const int64_t blockPixels = (db - dt) * (dr - dl);
+  const int64_t bytes = blockPixels * int64_t(sizeof(uint32_t));
+  const bool streaming = !keyed && !same && Streams(bytes);
   if (!keyed && !same && (clip_.Kind == TClipKind::None || clip_.Kind == TClipKind::Rect) &&
       dr - dl == target_.Width() && dr - dl == src.Width() && blockPixels < INT32_MAX) {
     uint32_t *d = target_.Scanline(static_cast<int32_t>(dt));
     const uint32_t *p = src.Scanline(static_cast<int32_t>(dt - oy));
-    if (streaming) // the C library's large copies bypass the cache
-      std::memcpy(d, p, static_cast<size_t>(blockPixels) * sizeof(uint32_t));
-    else
+    if (streaming) {
+      StreamRow(d, p, static_cast<int32_t>(blockPixels));
+      StreamFence();
+    } else if (bytes >= kLibraryCopyBytes) {
+      std::memcpy(d, p, static_cast<size_t>(bytes));
+    } else {
       CopyRow(d, p, static_cast<int32_t>(blockPixels));
+    }
     target_.SetModified(true);
     return;
   }

@@ -7,6 +7,7 @@
 #include "platform/headless/video_encoder.h"
 #include "platform/headless/video_support.h"
 #include "tool/cmd_trace.h"
+#include "tool/file_output.h"
 #include "tool/progress_bar.h"
 #include "tool/tool_common.h"
 
@@ -55,7 +56,7 @@ void CheckNotThere(const std::string &path, bool overwrite) {
   std::error_code ec;
   if (!overwrite &&
       std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)
-    throw UsageError("\"" + path + "\" exists (--force replaces it)");
+    throw RefusedOutput(path);
 }
 
 // Ticks the run, handing on the picture after every tick, with a progress bar.
@@ -117,8 +118,8 @@ int RunRender(RenderOptions &o) {
     }
   } catch (const UsageError &) {
     throw;
-  } catch (const TOutputExists &e) {
-    throw UsageError(std::string(e.what()) + " (--force replaces it)");
+  } catch (const TOutputExists &) { // came into being during the run
+    throw RefusedOutput(o.Out);
   } catch (const std::exception &e) {
     throw UsageError(e.what());
   }

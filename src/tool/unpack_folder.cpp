@@ -1,8 +1,8 @@
 #include "tool/unpack_folder.h"
 
 #include "base/ansi_text.h"
-#include "base/file_access.h"
 #include "base/temp_files.h"
+#include "tool/file_output.h"
 #include "tool/tool_common.h"
 
 #include <cctype>
@@ -66,7 +66,7 @@ TUnpackFolder::TUnpackFolder(const std::string &path, bool overwrite)
   if (ec)
     throw UsageError("cannot open folder " + path + ": " + ec.message());
   if (!overwrite && !empty)
-    throw UsageError(path + " is not empty; pass --force to write into it");
+    throw RefusedOutput(path, TOutputInTheWay::FolderNotEmpty);
 }
 
 std::string TUnpackFolder::Folded(const std::string &name) {
@@ -93,13 +93,7 @@ void TUnpackFolder::Write(const std::string &name, std::span<const uint8_t> byte
   taken_.insert(Folded(name));
   // A link under this name is replaced, never written through; anything else that is
   // not a regular file is refused.
-  try {
-    WriteOutputFile(path_ + "/" + name, bytes, overwrite_);
-  } catch (const TOutputExists &) {
-    throw UsageError(path_ + "/" + name + " exists; pass --force to replace it");
-  } catch (const TFileError &e) {
-    throw UsageError(e.what());
-  }
+  WriteFileSafely(path_ + "/" + name, bytes, overwrite_);
 }
 
 } // namespace vis::tool

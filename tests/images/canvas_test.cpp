@@ -608,7 +608,7 @@ TEST(CanvasCopies, KeyedLeavesTargetWhereKey) {
 }
 
 TEST(CanvasCopies, LargeCopiesMatchPixelByPixel) {
-  // Above a few megabytes copies take other paths (one block, cache-bypassing rows).
+  // Above a few megabytes copies take other paths (one block, the C library's copy).
   constexpr int32_t w = 1100, h = 1000;
   TBitmap src;
   MakePattern(src, w, h);

@@ -236,15 +236,19 @@ TEST_F(LinuxXvfb, DesktopSnapshotIsTakenBeforeTheWindowAppears) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   ASSERT_TRUE(shown);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500)); // a few ticks
   XDestroyWindow(x_->Get(), left);
+  // The screen keeps the yellow pixels until the saver paints over them: a blue window
+  // over everything, then gone, leaves only what the saver itself shows.
+  const Window cover = x_->MakeWindow(0, 0, 640, 480, kBlue);
+  ASSERT_TRUE(x_->WaitForColour(100, 100, kBlue));
+  XDestroyWindow(x_->Get(), cover);
   XSync(x_->Get(), False);
   // The saver repaints what the yellow window covered from its snapshot (polled: a
   // busy machine may take a while for the first ticks).
   EXPECT_TRUE(x_->WaitForColour(100, 100, kYellow));
+  EXPECT_TRUE(x_->WaitForColour(319, 479, kYellow));
   Shot("desktop-snapshot.png");
-  EXPECT_EQ(x_->PixelAt(319, 479), kYellow);
-  EXPECT_EQ(x_->PixelAt(500, 100), 0u); // Xvfb's root is black
+  EXPECT_TRUE(x_->WaitForColour(500, 100, 0)); // Xvfb's root is black
   Xdotool({"key", "Escape"});
   EXPECT_EQ(play.WaitExit(5000), 0);
 }
@@ -285,6 +289,9 @@ TEST_F(LinuxXvfb, SoundInTheSaverRoleNotInThePreview) {
   const TCase cases[] = {{"saver", {saver, "--root"}, true},
                          {"settings preview", {saver, "--root", "--window-id", id}, false},
                          {"preview", {saver, "/p", id}, false}};
+  // The saver is heard within a time that shows how fast this machine runs now; the
+  // previews are given twice as long to stay silent.
+  auto heardAfter = std::chrono::milliseconds(1500);
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
     const std::string output = (dir_ / (std::string(c.Name) + ".raw")).string();
@@ -292,7 +299,17 @@ TEST_F(LinuxXvfb, SoundInTheSaverRoleNotInThePreview) {
     TChildProcess run(c.Argv, Env({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + output,
                                    "XSCREENSAVER_WINDOW=" + id}));
     ASSERT_TRUE(x_->WaitForColour(160, 120, kGreen));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the sound starts at tick 4
+    const auto start = std::chrono::steady_clock::now();
+    if (c.Heard) {
+      // The sound starts at tick 4.
+      while (!(fs::exists(output) && PeakOfRaw(output) > 4000) &&
+             std::chrono::steady_clock::now() - start < std::chrono::seconds(15))
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      heardAfter = std::max(heardAfter, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            (std::chrono::steady_clock::now() - start) * 2));
+    } else {
+      std::this_thread::sleep_for(heardAfter);
+    }
     run.Signal(SIGTERM);
     EXPECT_EQ(run.WaitExit(5000), 0);
     if (c.Heard) {

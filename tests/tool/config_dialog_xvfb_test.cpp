@@ -1,5 +1,9 @@
 // The configuration dialog driven like a user would: under a private Xvfb display with
 // xdotool, then the settings file read back.
+#include "platform/xvfb_session.h"
+//
+#include <X11/Xatom.h>
+
 #include "engine/kinetorama.h"
 #include "host/dialog_layout.h"
 #include "platform/linux/dialog_geometry.h"
@@ -7,21 +11,19 @@
 #include "scenefile/container_writer.h"
 #include "scenefile/saver_file.h"
 #include "scenefile/scene_writer.h"
+#undef None
+#undef Bool
+#undef Status
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <array>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <poll.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace vis {
 namespace {
@@ -40,110 +42,30 @@ std::string Slurp(const fs::path &p) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-// A child process started with an environment of its own; killed when still running.
-class TChild {
-public:
-  TChild(const std::vector<std::string> &args, const std::vector<std::string> &env,
-         int outFd = -1) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      for (const auto &e : env)
-        putenv(const_cast<char *>(e.c_str()));
-      if (outFd >= 0)
-        dup2(outFd, 1);
-      std::vector<char *> argv;
-      for (const auto &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
-      argv.push_back(nullptr);
-      execvp(argv[0], argv.data());
-      _exit(127);
-    }
-  }
-  ~TChild() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  // The exit code, or nothing when it is still running after the timeout.
-  std::optional<int> Wait(std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        exited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return std::nullopt;
-  }
+// The dialog runs on a bare server and under a small window manager, which frames,
+// places and focuses it.
+enum class TWindowManager { Bare, Openbox };
 
-private:
-  pid_t pid_ = -1;
-  bool exited_ = false;
-};
-
-// A private X server on a display it picks itself.
-class TXvfb {
-public:
-  TXvfb() {
-    int fds[2];
-    if (pipe(fds) != 0)
-      return;
-    server_ = std::make_unique<TChild>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                 "1024x768x24", "-nolisten", "tcp"},
-        std::vector<std::string>{});
-    close(fds[1]);
-    pollfd p{fds[0], POLLIN, 0};
-    std::string number;
-    if (poll(&p, 1, 10000) > 0) {
-      char buf[32];
-      const ssize_t n = read(fds[0], buf, sizeof buf - 1);
-      if (n > 0)
-        number.assign(buf, static_cast<size_t>(n));
-    }
-    close(fds[0]);
-    while (!number.empty() && (number.back() == '\n' || number.back() == ' '))
-      number.pop_back();
-    if (!number.empty())
-      display_ = ":" + number;
-  }
-  const std::string &Display() const { return display_; }
-
-private:
-  std::unique_ptr<TChild> server_;
-  std::string display_;
-};
-
-class ConfigDialogXvfb : public ::testing::Test {
+class ConfigDialogXvfb : public ::testing::TestWithParam<TWindowManager> {
 protected:
-  static void SetUpTestSuite() {
-    if (!OnPath("Xvfb") || !OnPath("xdotool"))
-      return;
-    xvfb_ = new TXvfb();
-  }
-  static void TearDownTestSuite() {
-    delete xvfb_;
-    xvfb_ = nullptr;
-  }
-
   void SetUp() override {
-    if (!xvfb_ || xvfb_->Display().empty())
+    if (!OnPath("Xvfb") || !OnPath("xdotool"))
       GTEST_SKIP() << "no Xvfb or xdotool to drive the dialog with";
+    x_ = std::make_unique<test::TXvfbSession>(1024, 768);
+    if (!x_->Ok())
+      GTEST_SKIP() << "Xvfb did not start";
+    if (GetParam() == TWindowManager::Openbox && !x_->StartWindowManager())
+      GTEST_SKIP() << "openbox is not installed or did not start";
     // One folder per test: the tests may run side by side, each with its own server.
-    dir_ = fs::path(TEST_OUTPUT_DIR) / "config-dialog" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    dir_ = fs::path(TEST_OUTPUT_DIR) / "config-dialog" / name;
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "config");
     saver_ = WriteFixtureSaver();
-    env_ = {"DISPLAY=" + xvfb_->Display(),
-            "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
-            "GTK_CSD=0",
-            "NO_AT_BRIDGE=1",
-            "GDK_BACKEND=x11",
-            "PATH=" + (dir_ / "bin").string() + ":" + std::getenv("PATH")};
+    env_ = {x_->Env(),         "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
+            "GTK_CSD=0",       "NO_AT_BRIDGE=1",
+            "GDK_BACKEND=x11", "PATH=" + (dir_ / "bin").string() + ":" + std::getenv("PATH")};
     // An xdg-open that notes what it was asked to open.
     fs::create_directories(dir_ / "bin");
     const fs::path opener = dir_ / "bin" / "xdg-open";
@@ -151,6 +73,7 @@ protected:
                           << "\n";
     fs::permissions(opener, fs::perms::owner_all);
   }
+  bool UnderWindowManager() const { return GetParam() != TWindowManager::Bare; }
 
   // The fixture's texts; a test may give its own first lines and support texts.
   fs::path WriteFixtureSaver(
@@ -229,20 +152,55 @@ protected:
     return Slurp(out);
   }
 
-  std::unique_ptr<TChild> StartConfig() {
-    return std::make_unique<TChild>(
+  std::unique_ptr<test::TChildProcess> StartConfig() {
+    return std::make_unique<test::TChildProcess>(
         std::vector<std::string>{VISTRELLE_BIN, "config", saver_.string()}, env_);
   }
 
-  // The dialog's window id once it is mapped.
+  // Waits until the dialog is mapped, has the keyboard and shows its light face: then it
+  // takes the keys and clicks that follow. Gives its window id; empty when it did not come.
   std::string WaitForDialog(const char *caption = kCaption) {
     std::string id = Xdotool(std::string("search --sync --onlyvisible --name \"") + caption + "\"");
     const auto nl = id.find('\n');
     if (nl != std::string::npos)
       id.resize(nl);
-    Xdotool("windowfocus --sync " + id);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos)
+      return {};
+    // A window manager gives the focus on request; without one it is set directly.
+    Xdotool((UnderWindowManager() ? "windowactivate --sync " : "windowfocus --sync ") + id);
+    const Window window = std::stoul(id);
+    for (int waited = 0; waited < 20000; waited += 50) {
+      const auto [ox, oy] = Origin(id);
+      XWindowAttributes a{};
+      if (XGetWindowAttributes(x_->Get(), window, &a) && a.map_state == IsViewable &&
+          HasFocus(window)) {
+        // The bottom right corner of the client area is the dialog's face, no text.
+        const uint32_t p = x_->PixelAt(ox + a.width - 3, oy + a.height - 3);
+        if ((p >> 16 & 0xFF) > 180 && (p >> 8 & 0xFF) > 180 && (p & 0xFF) > 180)
+          return id;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << caption << ": the dialog did not take the focus or did not paint";
     return id;
+  }
+  // Whether the keyboard goes to the window or one of its children.
+  bool HasFocus(Window window) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x_->Get(), &focus, &revert);
+    while (focus != 0 && focus != PointerRoot && focus != window) {
+      Window root = 0, parent = 0, *children = nullptr;
+      unsigned count = 0;
+      if (!XQueryTree(x_->Get(), focus, &root, &parent, &children, &count))
+        return false;
+      if (children)
+        XFree(children);
+      if (parent == root)
+        return false;
+      focus = parent;
+    }
+    return focus == window;
   }
 
   void Click(const std::string &window, uint16_t id, double fx = 0.5,
@@ -250,19 +208,24 @@ protected:
     const TPixelRect r = ItemRect(id, layout);
     const int x = r.X + static_cast<int>(r.Width * fx), y = r.Y + r.Height / 2;
     // Without --sync: that waits for a movement, and there is none onto the same place.
-    Xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    Xdotool("click 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The server takes the requests in order, so the click lands where the pointer went.
+    Xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
+            " click 1");
+  }
+
+  // Waits until no window with this caption is visible.
+  bool WaitUntilGone(const char *caption) {
+    for (int waited = 0; waited < 10000; waited += 50) {
+      if (Xdotool(std::string("search --onlyvisible --name \"") + caption + "\"").empty())
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
   }
 
   void Screenshot(const std::string &name) {
-    const fs::path png = fs::path(TEST_OUTPUT_DIR) / (name + ".png");
-    if (!OnPath("xwd") || !OnPath("convert"))
-      return;
-    std::system(("xwd -root -silent -display " + xvfb_->Display() + " | convert xwd:- " +
-                 png.string() + " 2>/dev/null")
-                    .c_str());
+    if (OnPath("xwd") && OnPath("convert"))
+      x_->SaveScreenshot((dir_ / (name + ".png")).string());
   }
 
   // The screen as rows of RGB bytes.
@@ -279,7 +242,7 @@ protected:
     if (!OnPath("xwd") || !OnPath("convert"))
       return std::nullopt;
     const fs::path ppm = dir_ / "screen.ppm";
-    std::system(("xwd -root -silent -display " + xvfb_->Display() +
+    std::system(("xwd -root -silent -display " + x_->Name() +
                  " | convert xwd:- ppm:" + ppm.string() + " 2>/dev/null")
                     .c_str());
     std::istringstream in(Slurp(ppm));
@@ -302,40 +265,54 @@ protected:
       return std::nullopt;
     return s;
   }
-  // Where the window's client area starts on the screen.
+  // Where the window's client area starts on the screen (inside a window manager's frame).
   std::pair<int, int> Origin(const std::string &window) {
-    std::istringstream in(Xdotool("getwindowgeometry --shell " + window));
     int x = 0, y = 0;
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind("X=", 0) == 0)
-        x = std::stoi(line.substr(2));
-      if (line.rfind("Y=", 0) == 0)
-        y = std::stoi(line.substr(2));
-    }
+    Window child = 0;
+    XTranslateCoordinates(x_->Get(), std::stoul(window), DefaultRootWindow(x_->Get()), 0, 0, &x, &y,
+                          &child);
     return {x, y};
+  }
+
+  // How far the window manager's frame reaches left of and above the window (none without one).
+  std::pair<long, long> FrameCorner(const std::string &window) {
+    std::pair<long, long> corner{};
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(x_->Get(), std::stoul(window),
+                           XInternAtom(x_->Get(), "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data && format == 32 && count == 4) {
+      const auto *extents = reinterpret_cast<const long *>(data); // left, right, top, bottom
+      corner = {extents[0], extents[2]};
+    }
+    if (data)
+      XFree(data);
+    return corner;
   }
 
   std::string Settings() { return Slurp(dir_ / "config" / "vistrelle" / "settings.ini"); }
 
-  static TXvfb *xvfb_;
+  std::unique_ptr<test::TXvfbSession> x_;
   fs::path dir_, saver_;
   std::vector<std::string> env_;
 };
 
-TXvfb *ConfigDialogXvfb::xvfb_ = nullptr;
-
-TEST_F(ConfigDialogXvfb, KeysSoundBoxAndOkKeepTheSettings) {
+TEST_P(ConfigDialogXvfb, KeysSoundBoxAndOkKeepTheSettings) {
   auto child = StartConfig();
   const std::string window = WaitForDialog();
   ASSERT_FALSE(window.empty());
   Screenshot("config-dialog-opened");
   if (const auto screen = Capture()) {
-    // Centred on the 1024 x 768 screen, a light dialog on the black root window, with dark
-    // text in the speed label's place.
+    // Centred on the 1024 x 768 screen (a window manager puts its frame's corner there), a
+    // light dialog on the black root window, with dark text in the speed label's place.
     const auto [ox, oy] = Origin(window);
+    const auto [left, top] = FrameCorner(window);
     const TDialogGeometry g = Geometry();
-    EXPECT_NEAR(ox, 512 - g.ClientWidth / 2, 1);
-    EXPECT_NEAR(oy, 384 - g.ClientHeight / 2, 1);
+    EXPECT_NEAR(ox - left, 512 - g.ClientWidth / 2, 1);
+    EXPECT_NEAR(oy - top, 384 - g.ClientHeight / 2, 1);
     EXPECT_EQ(screen->At(5, 5), (std::array<int, 3>{0, 0, 0}));
     const auto corner = screen->At(ox + g.ClientWidth - 3, oy + g.ClientHeight - 3);
     for (int c : corner)
@@ -356,7 +333,7 @@ TEST_F(ConfigDialogXvfb, KeysSoundBoxAndOkKeepTheSettings) {
   Click(window, kIdSoundBox, 0.1); // sound off
   Screenshot("config-dialog-changed");
   Click(window, kIdOk);
-  ASSERT_EQ(child->Wait(std::chrono::seconds(10)), 0);
+  ASSERT_EQ(child->WaitExit(10000), 0);
   const std::string ini = Settings();
   EXPECT_NE(ini.find("[SOFTWARE\\Orvantic\\Screen Savers\\Aquarium]"), std::string::npos) << ini;
   EXPECT_NE(ini.find("\"Timer Interval\"=\"40\""), std::string::npos) << ini; // 25 per second
@@ -366,11 +343,11 @@ TEST_F(ConfigDialogXvfb, KeysSoundBoxAndOkKeepTheSettings) {
   child = StartConfig();
   WaitForDialog();
   Xdotool("key Return");
-  ASSERT_EQ(child->Wait(std::chrono::seconds(10)), 0);
+  ASSERT_EQ(child->WaitExit(10000), 0);
   EXPECT_EQ(Settings(), ini);
 }
 
-TEST_F(ConfigDialogXvfb, AboutRunsOverTheDialogAndReturnsToIt) {
+TEST_P(ConfigDialogXvfb, AboutRunsOverTheDialogAndReturnsToIt) {
   auto child = StartConfig();
   const std::string window = WaitForDialog();
   Click(window, kIdGo); // opens the support address, the dialog stays
@@ -379,26 +356,27 @@ TEST_F(ConfigDialogXvfb, AboutRunsOverTheDialogAndReturnsToIt) {
   ASSERT_FALSE(about.empty());
   Screenshot("about-dialog");
   Click(about, kIdGo, 0.5, AboutLayout());
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(Slurp(dir_ / "opened.txt"), "http://www.example.com\nhttp://www.example.com/fish\n");
+  const std::string opened = "http://www.example.com\nhttp://www.example.com/fish\n";
+  for (int waited = 0; waited < 10000 && Slurp(dir_ / "opened.txt") != opened; waited += 50)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(Slurp(dir_ / "opened.txt"), opened);
   // Enter would go to the focused "Go ->" now; OK by the pointer.
   Click(about, kIdOk, 0.5, AboutLayout());
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(Xdotool(std::string("search --onlyvisible --name \"") + kAboutCaption + "\""), "");
-  EXPECT_EQ(child->Wait(std::chrono::milliseconds(300)), std::nullopt); // still configuring
+  EXPECT_TRUE(WaitUntilGone(kAboutCaption)) << "OK left the About dialog on the screen";
+  EXPECT_EQ(child->WaitExit(300), std::nullopt); // still configuring
   WaitForDialog();
   Xdotool("key Escape");
-  ASSERT_EQ(child->Wait(std::chrono::seconds(10)), 0);
+  ASSERT_EQ(child->WaitExit(10000), 0);
   EXPECT_EQ(Settings(), "");
 }
 
-TEST_F(ConfigDialogXvfb, EscapeSavesNothingAndEnterSavesTheBarsPlace) {
+TEST_P(ConfigDialogXvfb, EscapeSavesNothingAndEnterSavesTheBarsPlace) {
   {
     auto child = StartConfig();
     const std::string window = WaitForDialog();
     Click(window, kIdSpeedBar, 0.995); // the right end: 39 per second
     Xdotool("key Escape");
-    ASSERT_EQ(child->Wait(std::chrono::seconds(10)), 0);
+    ASSERT_EQ(child->WaitExit(10000), 0);
     EXPECT_EQ(Settings(), "");
   }
   {
@@ -407,8 +385,21 @@ TEST_F(ConfigDialogXvfb, EscapeSavesNothingAndEnterSavesTheBarsPlace) {
     const std::string window = WaitForDialog();
     Click(window, kIdSpeedBar, 0.995);
     Xdotool("windowclose " + window);
-    ASSERT_EQ(child->Wait(std::chrono::seconds(10)), 0);
+    ASSERT_EQ(child->WaitExit(10000), 0);
     EXPECT_EQ(Settings(), "");
+  }
+  if (UnderWindowManager()) {
+    // The dialog refuses the window manager's close (openbox's Alt+F4) as it refuses its
+    // close box; Enter then saves.
+    auto child = StartConfig();
+    const std::string window = WaitForDialog();
+    Click(window, kIdSpeedBar, 0.995);
+    Xdotool("key alt+F4");
+    EXPECT_EQ(child->WaitExit(500), std::nullopt) << "the close request ended the dialog";
+    Xdotool("mousemove 0 0 key Return");
+    ASSERT_EQ(child->WaitExit(10000), 0);
+    EXPECT_NE(Settings().find("\"Timer Interval\"=\"26\""), std::string::npos) << Settings();
+    fs::remove(dir_ / "config" / "vistrelle" / "settings.ini");
   }
   {
     auto child = StartConfig();
@@ -418,7 +409,7 @@ TEST_F(ConfigDialogXvfb, EscapeSavesNothingAndEnterSavesTheBarsPlace) {
     Click(window, kIdSpeedBar, 0.995);
     Xdotool("mousemove 0 0");
     Xdotool("key Return");
-    ASSERT_EQ(child->Wait(std::chrono::seconds(10)), 0);
+    ASSERT_EQ(child->WaitExit(10000), 0);
     const std::string ini = Settings();
     EXPECT_NE(ini.find("\"Timer Interval\"=\"26\""), std::string::npos) << ini;
     EXPECT_NE(ini.find("\"Play Sound\"=\"10\""), std::string::npos) << ini;
@@ -428,7 +419,7 @@ TEST_F(ConfigDialogXvfb, EscapeSavesNothingAndEnterSavesTheBarsPlace) {
 // Thousands of long lines: the dialog comes as soon as with a few (the text beyond its
 // place is never laid out), and the lines stay in their rectangle, clear of the empty
 // support texts below them.
-TEST_F(ConfigDialogXvfb, ThousandsOfLongLinesStayInTheirPlace) {
+TEST_P(ConfigDialogXvfb, ThousandsOfLongLinesStayInTheirPlace) {
   saver_ = WriteFixtureSaver(std::vector<AnsiString>(4000, AnsiString(250, 'W')), "", "");
   auto child = StartConfig();
   const std::string window = WaitForDialog();
@@ -450,8 +441,14 @@ TEST_F(ConfigDialogXvfb, ThousandsOfLongLinesStayInTheirPlace) {
     }
   }
   Xdotool("key Escape");
-  EXPECT_EQ(child->Wait(std::chrono::seconds(10)), 0);
+  EXPECT_EQ(child->WaitExit(10000), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ConfigDialogXvfb,
+                         ::testing::Values(TWindowManager::Bare, TWindowManager::Openbox),
+                         [](const ::testing::TestParamInfo<TWindowManager> &info) {
+                           return info.param == TWindowManager::Bare ? "bare" : "openbox";
+                         });
 
 } // namespace
 } // namespace vis

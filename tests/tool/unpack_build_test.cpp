@@ -481,13 +481,28 @@ TEST_F(UnpackedScene, ExistingOutputsAreKept) {
   const fs::path out = work / "kept.kin";
   Spit(out, "mine");
   const std::string json = (folder / "scene.json").string();
-  EXPECT_EQ(RunTool("build " + json + " -o " + out.string()).ExitCode, 2);
-  EXPECT_EQ(Slurp(out), Bytes({'m', 'i', 'n', 'e'}));
+  // Every command that writes a file refuses one that is there in the same words.
+  const struct {
+    std::string Command;
+    fs::path Output;
+  } writers[] = {{"build " + json + " -o ", out},
+                 {"pack " + saver.string() + " -o ", work / "kept-saver"},
+                 {"render " + saver.string() + " --ticks 1 -o ", work / "kept.png"}};
+  for (const auto &w : writers) {
+    Spit(w.Output, "mine");
+    const auto r = RunTool(w.Command + w.Output.string());
+    EXPECT_EQ(r.ExitCode, 2) << w.Command;
+    EXPECT_EQ(r.Err, "vistrelle: \"" + w.Output.string() + "\" exists; --force replaces it\n");
+    EXPECT_EQ(Slurp(w.Output), Bytes({'m', 'i', 'n', 'e'})) << w.Command;
+  }
   EXPECT_EQ(RunTool("build " + json + " -o " + out.string() + " --force").ExitCode, 0);
 
   // A folder that is not empty is refused; with --force a link in it is replaced,
   // never written through.
-  EXPECT_EQ(RunTool("unpack " + saver.string() + " " + folder.string()).ExitCode, 2);
+  const auto refused = RunTool("unpack " + saver.string() + " " + folder.string());
+  EXPECT_EQ(refused.ExitCode, 2);
+  EXPECT_EQ(refused.Err,
+            "vistrelle: \"" + folder.string() + "\" is not empty; --force writes into it\n");
   const fs::path outside = work / "outside.txt";
   Spit(outside, "untouched");
   fs::remove(folder / "scene.json");
