@@ -81,6 +81,7 @@ int RunRender(RenderOptions &o) {
     } catch (const std::exception &e) {
       throw UsageError(std::string("-o: ") + e.what());
     }
+    CheckNotThere(SequenceFileName(o.Out, 1), o.Overwrite);
   } else {
     CheckNotThere(o.Out, o.Overwrite);
   }
@@ -94,8 +95,15 @@ int RunRender(RenderOptions &o) {
       break;
     case TOutKind::Sequence: {
       // One picture after every tick.
-      TPngSequence sequence(o.Out);
-      TickWithProgress(*run, o.Ticks, [&] { sequence.Add(picture); });
+      TPngSequence sequence(o.Out, 1, o.Overwrite);
+      TickWithProgress(*run, o.Ticks, [&] {
+        const std::string name = sequence.NextFileName();
+        try {
+          sequence.Add(picture);
+        } catch (const TOutputExists &) { // a later picture's name is taken
+          throw RefusedOutput(name);
+        }
+      });
       break;
     }
     case TOutKind::Video: {

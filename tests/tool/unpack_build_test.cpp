@@ -482,18 +482,22 @@ TEST_F(UnpackedScene, ExistingOutputsAreKept) {
   Spit(out, "mine");
   const std::string json = (folder / "scene.json").string();
   // Every command that writes a file refuses one that is there in the same words.
+  // A numbered sequence is refused when its first picture is there.
   const struct {
     std::string Command;
-    fs::path Output;
-  } writers[] = {{"build " + json + " -o ", out},
-                 {"pack " + saver.string() + " -o ", work / "kept-saver"},
-                 {"render " + saver.string() + " --ticks 1 -o ", work / "kept.png"}};
+    fs::path Output, Present;
+  } writers[] = {
+      {"build " + json + " -o ", out, out},
+      {"pack " + saver.string() + " -o ", work / "kept-saver", work / "kept-saver"},
+      {"render " + saver.string() + " --ticks 1 -o ", work / "kept.png", work / "kept.png"},
+      {"render " + saver.string() + " --ticks 2 -o ", work / "kept_%03d.png",
+       work / "kept_001.png"}};
   for (const auto &w : writers) {
-    Spit(w.Output, "mine");
+    Spit(w.Present, "mine");
     const auto r = RunTool(w.Command + w.Output.string());
     EXPECT_EQ(r.ExitCode, 2) << w.Command;
-    EXPECT_EQ(r.Err, "vistrelle: \"" + w.Output.string() + "\" exists; --force replaces it\n");
-    EXPECT_EQ(Slurp(w.Output), Bytes({'m', 'i', 'n', 'e'})) << w.Command;
+    EXPECT_EQ(r.Err, "vistrelle: \"" + w.Present.string() + "\" exists; --force replaces it\n");
+    EXPECT_EQ(Slurp(w.Present), Bytes({'m', 'i', 'n', 'e'})) << w.Command;
   }
   EXPECT_EQ(RunTool("build " + json + " -o " + out.string() + " --force").ExitCode, 0);
 

@@ -95,14 +95,14 @@ void CheckSequencePattern(const std::string &pattern) {
   Parse(pattern);
 }
 
-TPngSequence::TPngSequence(std::string pattern, uint64_t firstNumber)
-    : pattern_(std::move(pattern)), next_(firstNumber) {
+TPngSequence::TPngSequence(std::string pattern, uint64_t firstNumber, bool replace)
+    : pattern_(std::move(pattern)), next_(firstNumber), replace_(replace) {
   CheckSequencePattern(pattern_);
 }
 
 std::string TPngSequence::Add(const TBitmap &picture) {
   std::string name = SequenceFileName(pattern_, next_);
-  SavePng(picture, name);
+  SavePng(picture, name, replace_);
   ++next_;
   ++count_;
   return name;

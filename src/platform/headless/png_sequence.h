@@ -25,10 +25,11 @@ std::string SequenceFileName(const std::string &pattern, uint64_t number);
 // Checks a pattern up front: throws as SequenceFileName would.
 void CheckSequencePattern(const std::string &pattern);
 
-// Writes pictures as numbered PNG files, the first one numbered firstNumber.
+// Writes pictures as numbered PNG files, the first one numbered firstNumber. Without
+// `replace`, a file already under a picture's name is kept (TOutputExists).
 class TPngSequence {
 public:
-  explicit TPngSequence(std::string pattern, uint64_t firstNumber = 1);
+  explicit TPngSequence(std::string pattern, uint64_t firstNumber = 1, bool replace = true);
 
   // Writes the next picture (TFileError when the file cannot be written) and returns
   // the name it was written under.
@@ -41,6 +42,7 @@ private:
   std::string pattern_;
   uint64_t next_;
   uint64_t count_ = 0;
+  bool replace_;
 };
 
 } // namespace vis
