@@ -162,6 +162,8 @@ TEST(ToolRender, WritesWhatTheWindowShows) {
   EXPECT_EQ(RunTool("render " + file + " --ticks 2 -f -o " + png).ExitCode, 0);
 
   const std::string pattern = (dir / "seq_%03d.png").string();
+  for (int i = 1; i <= 3; ++i)
+    std::filesystem::remove(dir / ("seq_00" + std::to_string(i) + ".png"));
   r = RunTool("render " + file + " --ticks 3 -o " + pattern);
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   for (int i = 1; i <= 3; ++i)
