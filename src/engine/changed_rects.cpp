@@ -1,5 +1,7 @@
 #include "engine/changed_rects.h"
 
+#include "engine/tick_interrupt.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <limits>
@@ -20,7 +22,7 @@ int64_t TypicalExtent(const std::vector<TRect> &rects) {
 
 bool MergeChangedRects(std::vector<TRect> &rects) {
   bool merged = false;
-  for (size_t i = 0; i < rects.size(); ++i) {
+  for (size_t i = 0; i < rects.size() && !TickStopRequested(); ++i) {
     for (size_t j = 0; j < rects.size(); ++j) {
       if (i != j && Intersects(rects[i], rects[j])) {
         rects[i] = Union(rects[i], rects[j]);
@@ -94,7 +96,7 @@ bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
     return k;
   };
   bool merged = false;
-  for (size_t a = nextAlive(0); a < n;) {
+  for (size_t a = nextAlive(0); a < n && !TickStopRequested();) {
     const TRect r = rects[a];
     bool before = false;
     if (!r.IsEmpty()) {

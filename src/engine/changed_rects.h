@@ -19,7 +19,8 @@ int64_t TypicalExtent(const std::vector<TRect> &rects);
 // One merge sweep over the changed rectangles: for each i, the first j that overlaps it
 // is merged into i and deleted. The indices are taken as they fall: after deleting
 // j < i the merged rectangle stands at i - 1 and the sweep goes on with i + 1, so a
-// rectangle may be passed over until the next sweep. True when anything merged.
+// rectangle may be passed over until the next sweep. True when anything merged. A tick
+// that is to stop (TickStopRequested) ends the sweep where it stands.
 bool MergeChangedRects(std::vector<TRect> &rects);
 
 // The changed rectangles of a tick with a grid over them, so that growing by a sprite

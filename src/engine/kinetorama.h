@@ -114,6 +114,9 @@ public:
   // (TSprite::LookAtBounds).
   uint64_t BoundsStretch = 0;
   uint64_t BoundsStretchesBegun = 0;
+  // Not stored: the last tick stopped early because the run is to end
+  // (TTickInterrupt); the next one starts the scene over.
+  bool TickCutShort = false;
 
   // --- Ports (not owned unless stated) ---
   // The window the tick copies to when there is no PreviewBitmap; none: copies go nowhere.

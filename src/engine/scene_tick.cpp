@@ -8,6 +8,7 @@
 #include "engine/scene_sounds.h"
 #include "engine/sprite.h"
 #include "engine/tick_compose.h"
+#include "engine/tick_interrupt.h"
 
 #include <optional>
 #include <vector>
@@ -40,6 +41,8 @@ void CollectSprite(TSprite &s, TRectList &rects) {
 // One grow pass by plain loops over every rectangle.
 void Grow(TKinetorama &scene, TRectList &rects) {
   for (auto &sprite : scene.Sprites) {
+    if (TickStopRequested())
+      return;
     if (sprite->Hidden)
       continue;
     if (!sprite->IsEffectCarrier()) {
@@ -51,6 +54,8 @@ void Grow(TKinetorama &scene, TRectList &rects) {
           c = Union(b, c);
     } else {
       for (auto &e : CurrentEffects(*sprite)) {
+        if (TickStopRequested())
+          return;
         if (e->CheckChanged(false) || e->Hidden)
           continue;
         for (TRect &c : rects) {
@@ -68,6 +73,8 @@ void Grow(TKinetorama &scene, TRectList &rects) {
 // the sprite as more looks would (see TSprite::LookAtBounds) and give the same bounds.
 void GrowIndexed(TKinetorama &scene, TRectList &rects, TChangedRectsIndex &index) {
   for (auto &sprite : scene.Sprites) {
+    if (TickStopRequested())
+      return;
     if (sprite->Hidden)
       continue;
     if (!sprite->IsEffectCarrier()) {
@@ -76,6 +83,8 @@ void GrowIndexed(TKinetorama &scene, TRectList &rects, TChangedRectsIndex &index
         index.GrowBy(rects, b);
     } else {
       for (auto &e : CurrentEffects(*sprite)) {
+        if (TickStopRequested())
+          return;
         if (e->CheckChanged(false) || e->Hidden || rects.empty())
           continue;
         TRect b = e->LookAtBounds();
@@ -105,10 +114,21 @@ private:
 } // namespace
 
 void TKinetorama::NextTick() {
-  // 1. Entry.
+  // 1. Entry. After a tick that was cut short the sprites stand partly advanced and
+  // the screen partly drawn: the scene starts over and repaints the whole output.
   if (LoopsLeft == 0 || InTick)
     return;
   InTick = true;
+  if (TickCutShort) {
+    TickCutShort = false;
+    Restart();
+    ScreenValid = false;
+  }
+  TTickWatch watch;
+  auto cutShort = [this] {
+    TickCutShort = true;
+    InTick = false;
+  };
 
   // 2. Sounds; a failure there leaves the rest of the tick alone.
   if (PlaySound && Sounds) {
@@ -120,6 +140,8 @@ void TKinetorama::NextTick() {
 
   // 3. Advance.
   for (auto &sprite : Sprites) {
+    if (TickStopRequested())
+      return cutShort();
     if (!sprite->IsEffectCarrier())
       AdvanceSprite(*sprite);
     else
@@ -135,6 +157,8 @@ void TKinetorama::NextTick() {
     stretch.emplace(*this);
   TRectList rects;
   for (auto &sprite : Sprites) {
+    if (TickStopRequested())
+      return cutShort();
     if (!sprite->CheckChanged(false) || sprite->Hidden)
       continue;
     if (!sprite->IsEffectCarrier()) {
@@ -155,7 +179,7 @@ void TKinetorama::NextTick() {
       Grow(*this, rects);
       if (MergeChangedRects(rects))
         stable = false;
-    } while (!stable);
+    } while (!stable && !watch.Stopped());
   } else {
     TChangedRectsIndex index(TRect{0, 0, ScreenWidth, ScreenHeight});
     index.Build(rects);
@@ -165,8 +189,10 @@ void TKinetorama::NextTick() {
       GrowIndexed(*this, rects, index);
       if (index.Merge(rects))
         stable = false;
-    } while (!stable);
+    } while (!stable && !watch.Stopped());
   }
+  if (watch.Stopped())
+    return cutShort();
   if (OnChangedRects)
     OnChangedRects(rects);
 
@@ -183,11 +209,16 @@ void TKinetorama::NextTick() {
   if (!ScreenValid && out)
     out->CopyWhole(BackgroundBitmap);
   TTickComposer composer(*this, out, PlainComposition, TypicalExtent(rects));
-  for (const TRect &r : rects)
+  for (const TRect &r : rects) {
+    if (watch.Stopped())
+      break;
     composer.ComposeRect(r);
-  ScreenValid = true;
+  }
   if (out)
     out->EndTick();
+  if (watch.Stopped())
+    return cutShort();
+  ScreenValid = true;
 
   // 7. Counters.
   Tick += 1;

@@ -9,6 +9,7 @@
 #include "engine/palette_mode.h"
 #include "engine/scene_output.h"
 #include "engine/sprite.h"
+#include "engine/tick_interrupt.h"
 #include "images/canvas.h"
 
 #include <algorithm>
@@ -24,8 +25,10 @@ std::vector<std::unique_ptr<TEffectSprite>> &CurrentEffects(TSprite &carrier) {
 }
 
 void DrawIfWithin(TKinetorama &scene, TSprite &s, const TRect &r) {
-  if (!s.Drawn && UnionWithin(s.GetBounds(), r))
+  if (!s.Drawn && UnionWithin(s.GetBounds(), r)) {
     s.Draw(scene.ScreenBitmap);
+    TickStopRequested(kTickWorkPerQuestion); // a picture may cover the screen
+  }
   if (!s.OldRectCovered && UnionWithin(s.GetScreenRect(), r))
     s.SetOldRectCovered(true);
 }
@@ -61,7 +64,7 @@ void TTickComposer::ComposeRect(const TRect &r) {
     break;
   case TMode::First:
     DrawFirst(r);
-    if (!restructured_)
+    if (!restructured_ && !TickStopped())
       BuildIndex();
     mode_ = TMode::Indexed;
     break;
@@ -72,19 +75,26 @@ void TTickComposer::ComposeRect(const TRect &r) {
   if (restructured_)
     mode_ = TMode::Plain;
 
+  if (TickStopped())
+    return; // a rectangle half drawn stays off the output
   if (visible && output_)
     output_->CopyRect(screen, clipped);
 }
 
 void TTickComposer::DrawPlain(const TRect &r) {
   for (auto &sprite : scene_.Sprites) {
+    if (TickStopRequested())
+      return;
     if (!sprite->IsEffectCarrier()) {
       if (!sprite->Hidden)
         DrawIfWithin(scene_, *sprite, r);
     } else {
-      for (auto &e : CurrentEffects(*sprite))
+      for (auto &e : CurrentEffects(*sprite)) {
+        if (TickStopRequested())
+          return;
         if (!e->Hidden)
           DrawIfWithin(scene_, *e, r);
+      }
     }
   }
 }
@@ -95,6 +105,7 @@ void TTickComposer::Visit(TUnit &u, const TRect &r) {
     u.Bounds = s.LookAtBounds();
     if (UnionWithin(u.Bounds, r)) {
       s.Draw(scene_.ScreenBitmap);
+      TickStopRequested(kTickWorkPerQuestion); // a picture may cover the screen
       if (u.TopLevel && s.IsEffectCarrier())
         restructured_ = true;
     }
@@ -106,12 +117,16 @@ void TTickComposer::Visit(TUnit &u, const TRect &r) {
 // The plain loop, learning the sprites on the way.
 void TTickComposer::DrawFirst(const TRect &r) {
   for (auto &sprite : scene_.Sprites) {
+    if (TickStopRequested())
+      return;
     if (!sprite->IsEffectCarrier()) {
       units_.push_back({sprite.get(), true, TRect{}});
       if (!sprite->Hidden)
         Visit(units_.back(), r);
     } else {
       for (auto &e : CurrentEffects(*sprite)) {
+        if (TickStopRequested())
+          return;
         units_.push_back({e.get(), false, TRect{}});
         if (!e->Hidden)
           Visit(units_.back(), r);
@@ -173,6 +188,8 @@ void TTickComposer::DrawIndexed(const TRect &r) {
   std::sort(found_.begin(), found_.end());
   found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
   for (uint32_t id : found_) {
+    if (TickStopRequested())
+      return;
     TUnit &u = units_[id];
     if (!u.Sprite->Hidden)
       Visit(u, r);

@@ -26,6 +26,8 @@ class TSprite;
 //   same rectangles as the plain way makes them, or already in the grow passes.
 // - A sprite whose Draw moves it onto an effect step changes which sprites the later
 //   rectangles visit; from then on the plain way composes the rest.
+// A tick that is to stop (TickStopRequested) leaves its rectangle unfinished and
+// uncopied; the composer is not used after that.
 class TTickComposer {
 public:
   // typicalExtent: of the rectangles to come (see TypicalExtent), for the index.

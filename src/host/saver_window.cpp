@@ -51,7 +51,7 @@ TMessageResult TSaverWindow::SaverWindowProc(ISaverWindowPort &window,
 
   case THostMessageKind::hmActivate:
   case THostMessageKind::hmActivateApp:
-    if (IsSaver() && LowWord(message.WParam) == 0) {
+    if (InputEnds(message, state_.MouseMoveAllowance)) {
       CheckPasswordAndClose(window);
       return TMessageResult::Return(0);
     }
@@ -68,33 +68,16 @@ TMessageResult TSaverWindow::SaverWindowProc(ISaverWindowPort &window,
   case THostMessageKind::hmKeyDown:
   case THostMessageKind::hmChar:
   case THostMessageKind::hmSysKeyDown:
-    if (IsSaver()) {
-      // A key first uses up the tolerance, so a lone Shift does not end the saver.
-      if (state_.MouseMoveAllowance > 0)
-        state_.MouseMoveAllowance = 0;
-      else
-        CheckPasswordAndClose(window);
-    } else if (IsShow()) {
-      window.PostClose();
-    }
-    break;
-
   case THostMessageKind::hmMouseMove:
-    if (IsSaver()) {
-      if (state_.MouseMoveAllowance > 0)
-        --state_.MouseMoveAllowance;
-      else
-        CheckPasswordAndClose(window);
-    }
-    break;
-
   case THostMessageKind::hmLButtonDown:
   case THostMessageKind::hmRButtonDown:
   case THostMessageKind::hmMButtonDown:
-    if (IsSaver())
-      CheckPasswordAndClose(window);
-    else if (IsShow())
-      window.PostClose();
+    if (InputEnds(message, state_.MouseMoveAllowance)) {
+      if (IsSaver())
+        CheckPasswordAndClose(window);
+      else
+        window.PostClose();
+    }
     break;
 
   case THostMessageKind::hmSysCommand:
@@ -126,6 +109,55 @@ TMessageResult TSaverWindow::SaverWindowProc(ISaverWindowPort &window,
     break;
   }
   return TMessageResult::Default();
+}
+
+bool TSaverWindow::InputEnds(const THostMessage &message, int32_t &allowance) const {
+  switch (message.Kind) {
+  case THostMessageKind::hmKeyDown:
+  case THostMessageKind::hmChar:
+  case THostMessageKind::hmSysKeyDown:
+    if (!IsSaver())
+      return IsShow();
+    // A key first uses up the tolerance, so a lone Shift does not end the saver.
+    if (allowance > 0) {
+      allowance = 0;
+      return false;
+    }
+    return true;
+  case THostMessageKind::hmMouseMove:
+    if (!IsSaver())
+      return false;
+    if (allowance > 0) {
+      --allowance;
+      return false;
+    }
+    return true;
+  case THostMessageKind::hmLButtonDown:
+  case THostMessageKind::hmRButtonDown:
+  case THostMessageKind::hmMButtonDown:
+    return IsSaver() || IsShow();
+  case THostMessageKind::hmActivate:
+  case THostMessageKind::hmActivateApp:
+    return IsSaver() && LowWord(message.WParam) == 0;
+  default:
+    return false;
+  }
+}
+
+bool TSaverWindow::EndsRun(std::span<const THostMessage> waiting) const {
+  // With the About dialog up or the password prompt open, nothing reaches the show.
+  if (state_.AboutWindow.IsOpen() || state_.PasswordCheckActive)
+    return false;
+  int32_t allowance = state_.MouseMoveAllowance;
+  for (const THostMessage &m : waiting) {
+    if (m.Kind == THostMessageKind::hmClose)
+      return true; // its default processing destroys the window
+    if (m.Kind == THostMessageKind::hmSysCommand && (m.WParam & 0xFFF0) == kScClose && !IsSaver())
+      return true; // the close box: the saver ignores it, the others close
+    if (InputEnds(m, allowance))
+      return true;
+  }
+  return false;
 }
 
 void TSaverWindow::CheckPasswordAndClose(ISaverWindowPort &window) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 namespace vis {
 
@@ -36,11 +37,20 @@ public:
 
   TMessageResult SaverWindowProc(ISaverWindowPort &window, const THostMessage &message);
 
+  // Whether these messages, dispatched in this order from the current state, would end
+  // the run (in the saver: bring the password check that ends it). Changes nothing: a
+  // port asks it of the input that waits while a slow tick runs, so that the tick stops
+  // early for what ends the run and for nothing else.
+  bool EndsRun(std::span<const THostMessage> waiting) const;
+
   // The palette step: on palette displays, realises the background's palette and
   // marks the screen for a full repaint when it changed. Errors are ignored.
   void RealizeScenePalette(ISaverWindowPort &window);
 
 private:
+  // Whether an input message ends the run; in the saver a key or a mouse move may use
+  // up the tolerance in allowance instead.
+  bool InputEnds(const THostMessage &message, int32_t &allowance) const;
   void Tick(ISaverWindowPort &window);
   void FirstTick(ISaverWindowPort &window);
   void CheckPasswordAndClose(ISaverWindowPort &window);

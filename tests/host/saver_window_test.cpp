@@ -294,6 +294,72 @@ TEST_F(SaverWindow, SystemCommandsAndCaption) {
   EXPECT_EQ(Send(hmNcActivate, 0), TMessageResult::Default());
 }
 
+// What a slow tick is told about the input waiting behind it: that input would end the
+// run exactly when dispatching it does (a close, or the password check in the saver),
+// and asking changes nothing.
+TEST_F(SaverWindow, WaitingInputEndsTheRunExactlyWhenDispatchingItWould) {
+  const struct {
+    const char *what;
+    TRunMode mode;
+    bool renewed; // the mouse tolerance was renewed
+    std::vector<THostMessage> waiting;
+    bool ends;
+  } cases[] = {
+      {"saver: moves within the tolerance", rmSaver, true, {{hmMouseMove}, {hmMouseMove}}, false},
+      {"saver: one move past it",
+       rmSaver,
+       true,
+       {{hmMouseMove}, {hmMouseMove}, {hmMouseMove}, {hmMouseMove}, {hmMouseMove}},
+       true},
+      {"saver: a lone Shift", rmSaver, true, {{hmKeyDown}}, false},
+      {"saver: a letter key", rmSaver, true, {{hmKeyDown}, {hmChar}}, true},
+      {"saver: a click", rmSaver, true, {{hmLButtonDown}}, true},
+      {"saver: losing the focus", rmSaver, true, {{hmActivateApp, 0}}, true},
+      {"saver: gaining it", rmSaver, true, {{hmActivate, 1}}, false},
+      {"saver: the close box", rmSaver, true, {{hmSysCommand, kScClose}}, false},
+      {"saver: a close request", rmSaver, true, {{hmClose}}, true},
+      {"show: moves", rmStandalone, false, {{hmMouseMove}, {hmMouseMove}}, false},
+      {"show: a key", rmStandalone, false, {{hmKeyDown}}, true},
+      {"show: a click", rmStandalone, false, {{hmRButtonDown}}, true},
+      {"show: losing the focus", rmStandalone, false, {{hmActivateApp, 0}}, false},
+      {"show: the close box", rmStandalone, false, {{hmSysCommand, kScClose}}, true},
+      {"preview: a key and a click", rmPreview, false, {{hmKeyDown}, {hmLButtonDown}}, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    state = THostState{};
+    port.log.clear();
+    Open(c.mode);
+    if (c.renewed)
+      RenewTolerance();
+    const int32_t allowance = state.MouseMoveAllowance;
+    EXPECT_EQ(proc->EndsRun(c.waiting), c.ends);
+    EXPECT_EQ(state.MouseMoveAllowance, allowance);
+    bool ended = false;
+    for (const THostMessage &m : c.waiting) {
+      const TMessageResult r = proc->SaverWindowProc(port, m);
+      // The port's default processing destroys the window for these.
+      ended = ended || (r.DefaultProcessing &&
+                        (m.Kind == hmClose || (m.Kind == hmSysCommand && m.WParam == kScClose)));
+    }
+    EXPECT_EQ(ended || Closes() > 0, c.ends);
+  }
+}
+
+TEST_F(SaverWindow, WaitingInputEndsNothingWhileThePromptOrTheAboutDialogIsUp) {
+  RequirePassword(false);
+  Open(rmSaver);
+  const std::vector<THostMessage> click{{hmLButtonDown}};
+  EXPECT_TRUE(proc->EndsRun(click)); // brings the prompt
+  EXPECT_CALL(passwords, Verify(77)).WillOnce([&](THostWindow) {
+    EXPECT_FALSE(proc->EndsRun(click)); // input goes to the prompt
+    return false;
+  });
+  Send(hmLButtonDown);
+  TAboutWindowState::TSession about(state.AboutWindow);
+  EXPECT_FALSE(proc->EndsRun(std::vector<THostMessage>{{hmClose}}));
+}
+
 TEST_F(SaverWindow, ClosesAfterTheLoopsOnlyWhenStandalone) {
   const struct {
     TRunMode mode;

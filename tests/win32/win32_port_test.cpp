@@ -1,12 +1,16 @@
 // The Windows port's own pieces, on the system's services (run under Wine by
 // scripts/test-windows-runtime).
 #include "base/temp_files.h"
+#include "host/memory_settings_store.h"
+#include "host/password.h"
+#include "host/saver_window.h"
 #include "images/picture.h"
 #include "platform/win32/gdi_text_rasterizer.h"
 #include "platform/win32/mci_media_device.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/win32_dialogs.h"
 #include "platform/win32/win32_message_translation.h"
+#include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_saver_window.h"
 #include "platform/win32/win32_temp_folder.h"
 
@@ -253,6 +257,60 @@ TEST(Win32Messages, SaverMessagesReachTheHostInItsForm) {
     EXPECT_EQ(m.Kind, c.Kind) << c.Message;
     EXPECT_EQ(m.WParam, 0xF061u);
     EXPECT_EQ(m.LParam, -7);
+  }
+}
+
+class TNoAddresses final : public IAddressOpener {
+public:
+  void Open(const std::string &) override {}
+};
+
+// A slow tick looks at the saver window's waiting input without taking it: what would
+// end the run says so, and the message loop still finds the message afterwards.
+TEST(Win32SaverWindow, WaitingInputIsSeenAndLeftInTheQueue) {
+  const struct {
+    const char *what;
+    TRunMode mode;
+    UINT message;
+    WPARAM wParam;
+    bool ends;
+  } cases[] = {
+      {"show: a click", TRunMode::rmStandalone, WM_LBUTTONDOWN, 0, true},
+      {"show: a letter key", TRunMode::rmStandalone, WM_KEYDOWN, 'A', true},
+      {"show: a mouse move", TRunMode::rmStandalone, WM_MOUSEMOVE, 0, false},
+      {"show: a key released", TRunMode::rmStandalone, WM_KEYUP, 'A', false},
+      {"saver: a letter key uses up the tolerance, its character ends", TRunMode::rmSaver,
+       WM_KEYDOWN, 'A', true},
+      {"saver: a lone Shift", TRunMode::rmSaver, WM_KEYDOWN, VK_SHIFT, false},
+      {"saver: a mouse move", TRunMode::rmSaver, WM_MOUSEMOVE, 0, false},
+      {"saver: a close request", TRunMode::rmSaver, WM_CLOSE, 0, true},
+  };
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  ASSERT_TRUE(RegisterSaverWindowClass(instance, TSaverCursor::scArrow));
+  TMemorySettingsStore settings;
+  TNoPasswordService passwords;
+  TNoAddresses opener;
+  TWin32HostPlatform platform(instance, settings, passwords, opener, 0);
+  // One window per mode: the system takes its time over each new window.
+  for (const TRunMode mode : {TRunMode::rmStandalone, TRunMode::rmSaver}) {
+    THostState state;
+    state.RunMode = mode;
+    TSaverWindow proc(state, {});
+    TWin32SaverWindow window(platform, proc, nullptr);
+    TSaverWindowRequest request;
+    request.Bounds = {0, 0, 64, 48};
+    ASSERT_TRUE(window.Create(instance, request));
+    for (const auto &c : cases) {
+      if (c.mode != mode)
+        continue;
+      SCOPED_TRACE(c.what);
+      state.MouseMoveAllowance = 4;
+      ASSERT_TRUE(PostMessageW(window.Window(), c.message, c.wParam, 0));
+      EXPECT_EQ(window.EndWaiting(), c.ends);
+      MSG m;
+      EXPECT_TRUE(PeekMessageW(&m, window.Window(), c.message, c.message, PM_REMOVE));
+    }
+    window.DestroyQuietly();
   }
 }
 

@@ -4,6 +4,7 @@
 #include "base/temp_files.h"
 #include "engine/motion/scene_sound_player.h"
 #include "platform/linux/end_signals.h"
+#include "platform/linux/end_watch.h"
 #include "platform/linux/linux_saver_window.h"
 #include "platform/linux/message_box_form.h"
 #include "platform/linux/sdl_mixer_device.h"
@@ -219,6 +220,9 @@ void TLinuxHostPlatform::ShowWindow(THostWindow window) {
 
 void TLinuxHostPlatform::RunMessageLoop() {
   TEndSignals signals;
+  // A slow tick stops early for an end signal and for input that ends the run; the
+  // loop below then ends it as usual.
+  TLinuxEndWatch watch([this] { return window_ && window_->EndWaiting(); });
   quit_ = false;
   bool endSent = false;
   while (!quit_) {

@@ -95,6 +95,20 @@ void TLinuxSaverWindow::Step(int maxWaitMs) {
   input_.insert(input_.end(), fresh.begin(), fresh.end());
 }
 
+bool TLinuxSaverWindow::EndWaiting() {
+  if (destroyed_)
+    return false;
+  std::vector<THostMessage> fresh;
+  surface_->WaitEvents(0, fresh);
+  input_.insert(input_.end(), fresh.begin(), fresh.end());
+  if (surface_->Gone())
+    return true; // Step destroys the window next
+  // In the order Step dispatches them: posted messages, then input.
+  std::vector<THostMessage> waiting(posted_.begin(), posted_.end());
+  waiting.insert(waiting.end(), input_.begin(), input_.end());
+  return proc_.EndsRun(waiting);
+}
+
 void TLinuxSaverWindow::PostClose() {
   if (!destroyed_)
     posted_.push_back({THostMessageKind::hmClose, 0, 0});

@@ -29,6 +29,9 @@ public:
   // due timer, else waits (at most maxWaitMs) for something to happen.
   void Step(int maxWaitMs);
   bool Destroyed() const { return destroyed_; }
+  // Takes in the window's events without dispatching them and tells whether what waits
+  // would end the run: asked by a slow tick, whose caller then dispatches them as usual.
+  bool EndWaiting();
   TSaverSurface &Surface() { return *surface_; }
 
   // ISaverWindowPort

@@ -9,6 +9,7 @@
 #include "platform/win32/screen_capture.h"
 #include "platform/win32/toolhelp_probe.h"
 #include "platform/win32/win32_dialogs.h"
+#include "platform/win32/win32_end_watch.h"
 #include "platform/win32/win32_message_box.h"
 #include "platform/win32/win32_saver_window.h"
 
@@ -151,6 +152,8 @@ void TWin32HostPlatform::ShowWindow(THostWindow window) {
 }
 
 void TWin32HostPlatform::RunMessageLoop() {
+  // A slow tick stops early for input that ends the run; the loop below then takes it.
+  TWin32EndWatch watch([this] { return window_ && window_->EndWaiting(); });
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);

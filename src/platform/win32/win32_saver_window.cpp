@@ -128,6 +128,29 @@ LRESULT TWin32SaverWindow::Handle(UINT message, WPARAM w, LPARAM l) {
   return DefWindowProcW(hwnd_, message, w, l);
 }
 
+bool TWin32SaverWindow::EndWaiting() {
+  if (!hwnd_ || destroyed_ || quiet_)
+    return false;
+  // The queue shows the first message of a kind only; the system keeps one mouse move
+  // at a time, and the message loop makes a key's character from its key message.
+  std::vector<THostMessage> waiting;
+  MSG m;
+  auto peek = [&](UINT kind) {
+    if (!PeekMessageW(&m, hwnd_, kind, kind, PM_NOREMOVE))
+      return false;
+    waiting.push_back(TranslateSaverMessage(m.message, m.wParam, m.lParam));
+    return true;
+  };
+  peek(WM_CLOSE);
+  if (peek(WM_KEYDOWN))
+    if (const UINT c = MapVirtualKeyW(static_cast<UINT>(m.wParam), MAPVK_VK_TO_CHAR))
+      waiting.push_back({THostMessageKind::hmChar, c, m.lParam});
+  for (const UINT kind :
+       {WM_SYSKEYDOWN, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN, WM_MOUSEMOVE})
+    peek(kind);
+  return proc_.EndsRun(waiting);
+}
+
 void TWin32SaverWindow::PostClose() {
   if (hwnd_ && !destroyed_)
     PostMessageW(hwnd_, WM_CLOSE, 0, 0);

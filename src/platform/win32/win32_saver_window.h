@@ -31,6 +31,9 @@ public:
   bool Destroyed() const { return destroyed_; }
   // Destroys the window without the host's procedure seeing it go (the program ends).
   void DestroyQuietly();
+  // Looks at the window's waiting input without taking it and tells whether it would end
+  // the run: asked by a slow tick, after which the message loop takes it as usual.
+  bool EndWaiting();
 
   // ISaverWindowPort
   THostWindow Handle() const override { return reinterpret_cast<THostWindow>(hwnd_); }
