@@ -115,7 +115,8 @@ std::vector<uint8_t> DecodeChunks(TStream &s, ContainerInfo &info, unsigned thre
       // A decode gives at least the announced length. A chunk past the limit fails the
       // load: only its length counts.
       if (c.Placed) {
-        std::memcpy(plain.data() + c.Slot, out.data(), c.Announced);
+        // Not memcpy: a stream of chunks that announce nothing has no bytes to copy into.
+        std::copy_n(out.begin(), c.Announced, plain.begin() + static_cast<ptrdiff_t>(c.Slot));
         c.Excess.assign(out.begin() + static_cast<ptrdiff_t>(c.Announced),
                         out.begin() + static_cast<ptrdiff_t>(c.Decoded));
       }

@@ -86,9 +86,19 @@ int RunBuild(BuildOptions &o) {
   if (o.Compress && c.StreamVersion < kFirstCompressedFormat)
     throw UsageError("format " + std::to_string(c.StreamVersion) +
                      " has no compressed containers; they start with format 8");
-  if (o.Compress || o.Plain) {
+  if (o.Compress || o.Plain)
     c.Compressed = o.Compress;
-  } else if (c.Compressed && c.StreamVersion < kFirstCompressedFormat) {
+  const auto container = BuildContainer(d);
+  WriteFileSafely(o.Output, container, o.Force);
+  std::printf("built %s: format %d, %s, %zu bytes\n", o.Output.c_str(), c.StreamVersion,
+              c.Compressed ? "compressed" : "plain", container.size());
+  return kExitOk;
+}
+} // namespace
+
+std::vector<uint8_t> BuildContainer(SceneDescription &d) {
+  ContainerWriteOptions &c = d.Container;
+  if (c.Compressed && c.StreamVersion < kFirstCompressedFormat) {
     std::fprintf(stderr, "warning: format %d cannot hold compressed chunks; written plain\n",
                  c.StreamVersion);
     c.Compressed = false;
@@ -114,14 +124,10 @@ int RunBuild(BuildOptions &o) {
   }
   if (const auto &trailing = d.Scene->Stored.Trailing)
     record.insert(record.end(), trailing->begin(), trailing->end());
-  const auto container = WriteContainer(record, c);
+  auto container = WriteContainer(record, c);
   CheckReadable(container);
-  WriteFileSafely(o.Output, container, o.Force);
-  std::printf("built %s: format %d, %s, %zu bytes\n", o.Output.c_str(), c.StreamVersion,
-              c.Compressed ? "compressed" : "plain", container.size());
-  return kExitOk;
+  return container;
 }
-} // namespace
 
 void AddBuildCommand(CLI::App &app, int &exitCode) {
   auto opts = std::make_shared<BuildOptions>();

@@ -364,6 +364,9 @@ SceneDescription ReadSceneDescription(const std::string &path) {
       d.Json = json::parse(text.begin(), text.end(), depthLimit);
     } catch (const json::parse_error &e) {
       throw UsageError(path + " is not JSON: " + e.what());
+    } catch (const json::out_of_range &e) {
+      // A number beyond what a double holds (1e999).
+      throw UsageError(path + " holds a number out of range: " + e.what());
     }
   }
   const TReferencedFiles files(fs::path(path).parent_path());

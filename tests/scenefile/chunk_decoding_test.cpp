@@ -69,7 +69,16 @@ enum class TDamage {
   PassesEnd,   // announces a few bytes less: its last match runs past the end
   StoredSize,  // an entry with a stored size beyond the limit
   ShortOfData, // the list ends inside this chunk's bytes
+  NoLength,    // announces a negative length: it decodes to nothing
 };
+
+// The same damage for each of `count` chunks.
+std::vector<std::pair<int, TDamage>> Everywhere(int count, TDamage d) {
+  std::vector<std::pair<int, TDamage>> damage;
+  for (int i = 0; i < count; ++i)
+    damage.emplace_back(i, d);
+  return damage;
+}
 
 // A chunk list of `count` chunks (with a zero-size entry after the first) and the damage
 // given for some chunks. Also returns the plain stream that decoding one chunk after the
@@ -83,6 +92,8 @@ Bytes ChunkList(int count, const std::vector<std::pair<int, TDamage>> &damage, B
         std::copy_n(Le32(200000).begin(), 4, packed.begin());
       else if (at == i && d == TDamage::PassesEnd)
         packed[0] = static_cast<uint8_t>(packed[0] - 2);
+      else if (at == i && d == TDamage::NoLength)
+        std::copy_n(Le32(-1).begin(), 4, packed.begin());
     stored.push_back(std::move(packed));
   }
   Bytes list = Le32(count + 1);
@@ -122,6 +133,8 @@ TEST(ChunkDecoding, EveryThreadCountGivesTheChunksInFileOrder) {
       {"intact", {}},
       {"a chunk passes its announced length", {{3, TDamage::PassesEnd}}},
       {"two chunks pass theirs", {{0, TDamage::PassesEnd}, {10, TDamage::PassesEnd}}},
+      {"a chunk decodes to nothing", {{5, TDamage::NoLength}}},
+      {"every chunk decodes to nothing: an empty stream", Everywhere(24, TDamage::NoLength)},
   };
   for (const auto &c : cases) {
     Bytes expected;

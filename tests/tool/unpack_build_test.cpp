@@ -563,7 +563,7 @@ TEST_F(UnpackedScene, OutputsNeverWriteThroughPlantedLinks) {
   }
 }
 
-TEST_F(UnpackedScene, InputsThatAreNotFilesAndDeepDescriptionsAreRefused) {
+TEST_F(UnpackedScene, InputsThatAreNotFilesAndUnparsableDescriptionsAreRefused) {
   const fs::path fifo = work / "fifo.scr";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const struct {
@@ -583,16 +583,26 @@ TEST_F(UnpackedScene, InputsThatAreNotFilesAndDeepDescriptionsAreRefused) {
     EXPECT_NE(r.Err.find(c.cause), std::string::npos) << c.command << ": " << r.Err;
   }
 
-  // Nesting far beyond any description is refused while parsing, before the parser's
-  // frames could exhaust the stack.
+  // Descriptions that the parser refuses: nesting far beyond any description (before the
+  // parser's frames could exhaust the stack), and a number beyond any range.
   const int depth = 100000;
-  Spit(folder / "deep.json",
-       "{\"Scene\": " + std::string(depth, '[') + std::string(depth, ']') + "}");
-  const auto r =
-      RunTool("build " + (folder / "deep.json").string() + " -o " + (work / "deep.kin").string());
-  EXPECT_EQ(r.ExitCode, 2);
-  EXPECT_NE(r.Err.find("levels deep"), std::string::npos) << r.Err;
-  EXPECT_FALSE(fs::exists(work / "deep.kin"));
+  const struct {
+    const char *name;
+    std::string text, cause;
+  } unparsable[] = {
+      {"deep", "{\"Scene\": " + std::string(depth, '[') + std::string(depth, ']') + "}",
+       "levels deep"},
+      {"huge-number", "{\"Scene\": {\"TimerInterval\": 1e999}}", "number out of range"},
+  };
+  for (const auto &c : unparsable) {
+    const fs::path json = folder / (std::string(c.name) + ".json");
+    const fs::path out = work / (std::string(c.name) + ".kin");
+    Spit(json, c.text);
+    const auto r = RunTool("build " + json.string() + " -o " + out.string());
+    EXPECT_EQ(r.ExitCode, 2) << c.name;
+    EXPECT_NE(r.Err.find(c.cause), std::string::npos) << c.name << ": " << r.Err;
+    EXPECT_FALSE(fs::exists(out)) << c.name;
+  }
 }
 
 } // namespace
