@@ -130,6 +130,8 @@ void TChangedRectsIndex::Grew(uint32_t item, const TRect &grown, const TRect &he
 }
 
 void TChangedRectsIndex::MarkOverlapped(const TRect &grown, const TRect &held) {
+  if (settled_.Empty())
+    return; // early in a tick's first sweep
   // Whatever overlapped held is marked already, so only the frame of grown around it
   // can hold rectangles to mark, and only settled ones need it.
   for (const TRect &part : Frame(grown, held)) {

@@ -40,9 +40,11 @@ public:
   // plainUpTo: lists of at most this many rectangles go through the plain loops.
   explicit TChangedRectsIndex(const TRect &area, size_t plainUpTo = kPlainUpTo)
       : area_(area), plainUpTo_(plainUpTo) {}
+  const TRect &IndexedArea() const { return area_; }
 
-  // Indexes the rectangles of rects. The index then follows the list through GrowBy and
-  // Merge; a list changed otherwise needs Build again.
+  // Indexes the rectangles of rects, forgetting any earlier list but keeping the memory.
+  // The index then follows the list through GrowBy and Merge; a list changed otherwise
+  // needs Build again.
   void Build(const std::vector<TRect> &rects);
   // Every rectangle of rects that b intersects becomes the union of both. A plain pass
   // over the list would do the same: each rectangle's change depends on it and b only.

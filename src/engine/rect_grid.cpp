@@ -44,7 +44,10 @@ void TRectGrid::Reset(const TRect &area, size_t count, int64_t typicalExtent) {
     if (int64_t{cols} * rows <= kMostCellsPerItem)
       break; // every rectangle fits here
   }
-  heads_.assign(cells, -1);
+  if (cells_.size() < cells || ++reset_ == 0) {
+    cells_.assign(std::max(cells, cells_.size()), TCell{-1, 0});
+    reset_ = 0;
+  }
   entries_.clear();
   seen_.assign(count, 0);
   level_.assign(count, kNoLevel);
@@ -67,6 +70,8 @@ void TRectGrid::Insert(uint32_t id, const TRect &r) {
 
 void TRectGrid::Extend(uint32_t id, const TRect &from, const TRect &to) {
   const TSpan was = Finest(from), now = Finest(to);
+  if (was.X0 == now.X0 && was.Y0 == now.Y0 && was.X1 == now.X1 && was.Y1 == now.Y1)
+    return; // grew within its cells
   const size_t k = LevelOf(now);
   TLevel &l = levels_[k];
   if (k != LevelOf(was)) {

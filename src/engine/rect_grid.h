@@ -40,11 +40,15 @@ public:
   // Item id is gone: lookups report it no more, and drop its entries as they meet them.
   void Drop(uint32_t id) { level_[id] = kNoLevel; }
 
+  // Whether no item has been put in since the last Reset.
+  bool Empty() const { return entries_.empty(); }
+
   // Appends to out, once each, the items in the cells that r touches (r not empty).
   void Collect(const TRect &r, std::vector<uint32_t> &out);
   // Calls f(id) for the items in the cells that r touches (r not empty), some perhaps
-  // more than once: for callers to whom a repeat changes nothing. f must leave the grid
-  // alone. Entries of items dropped, or moved to a coarser grid, leave their cells here.
+  // more than once: for callers to whom a repeat changes nothing. f may drop items, but
+  // not insert or extend any. Entries of items dropped, or moved to a coarser grid,
+  // leave their cells here.
   template <class F> void ForEachCandidate(const TRect &r, F &&f) {
     const TSpan finest = Finest(r);
     for (uint8_t k = 0; k < levels_.size(); ++k) {
@@ -54,7 +58,10 @@ public:
       const TSpan s = Coarser(finest, level);
       for (int32_t y = s.Y0; y <= s.Y1; ++y)
         for (int32_t x = s.X0; x <= s.X1; ++x) {
-          int32_t *link = &heads_[level.First + static_cast<size_t>(y) * level.Cols + x];
+          TCell &cell = cells_[level.First + static_cast<size_t>(y) * level.Cols + x];
+          if (cell.Reset != reset_)
+            continue; // empty since the last Reset
+          int32_t *link = &cell.Head;
           while (*link >= 0) {
             TEntry &e = entries_[static_cast<size_t>(*link)];
             if (level_[e.Id] != k) {
@@ -86,7 +93,7 @@ private:
   struct TLevel {
     int32_t Up;          // its cells in finest cells: a shift
     int32_t Cols, Rows;  // the finest grid's, shifted by Up
-    size_t First;        // its first cell in heads_
+    size_t First;        // its first cell in cells_
     int64_t Entries = 0; // lookups skip empty grids
   };
   // Cells are a power of two pixels wide, so a position's cell is a shift away; a
@@ -110,10 +117,12 @@ private:
   // The finest grid where the span (in finest cells) covers few cells.
   size_t LevelOf(const TSpan &finest) const;
   void Push(TLevel &l, int32_t col, int32_t row, uint32_t id) {
-    int32_t &head = heads_[l.First + static_cast<size_t>(row) * static_cast<size_t>(l.Cols) +
-                           static_cast<size_t>(col)];
-    entries_.push_back({id, head});
-    head = static_cast<int32_t>(entries_.size() - 1);
+    TCell &cell = cells_[l.First + static_cast<size_t>(row) * static_cast<size_t>(l.Cols) +
+                         static_cast<size_t>(col)];
+    if (cell.Reset != reset_)
+      cell = {-1, reset_};
+    entries_.push_back({id, cell.Head});
+    cell.Head = static_cast<int32_t>(entries_.size() - 1);
     ++l.Entries;
   }
   void InsertAt(TLevel &l, const TSpan &s, uint32_t id) {
@@ -125,10 +134,17 @@ private:
   int64_t left_ = 0, top_ = 0;
   int32_t shift_ = 6, cols_ = 1, rows_ = 1; // the finest grid
   std::vector<TLevel> levels_;              // finest first
-  std::vector<int32_t> heads_;              // per cell of every grid: its last entry
-  std::vector<TEntry> entries_;             // every cell's chain, newest first
-  std::vector<uint32_t> seen_;              // per item: the lookup that last reported it
-  std::vector<uint8_t> level_;              // per item: the grid holding it, or kNoLevel
+  // Per cell of every grid: its last entry, valid when the cell's Reset is reset_, so
+  // that a Reset over at most as many cells as before touches none of them.
+  struct TCell {
+    int32_t Head;
+    uint32_t Reset;
+  };
+  std::vector<TCell> cells_;
+  uint32_t reset_ = 0;
+  std::vector<TEntry> entries_; // every cell's chain, newest first
+  std::vector<uint32_t> seen_;  // per item: the lookup that last reported it
+  std::vector<uint8_t> level_;  // per item: the grid holding it, or kNoLevel
   uint32_t lookup_ = 0;
 };
 

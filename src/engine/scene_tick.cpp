@@ -195,7 +195,10 @@ void TKinetorama::NextTick() {
         stable = false;
     } while (!stable);
   } else {
-    TChangedRectsIndex index(TRect{0, 0, ScreenWidth, ScreenHeight});
+    const TRect screen{0, 0, ScreenWidth, ScreenHeight};
+    if (!RectsIndex || RectsIndex->IndexedArea() != screen)
+      RectsIndex = std::make_unique<TChangedRectsIndex>(screen);
+    TChangedRectsIndex &index = *RectsIndex;
     index.Build(rects);
     TGrowPasses grow;
     do {
