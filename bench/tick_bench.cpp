@@ -4,8 +4,11 @@
 // Counters: px_per_tick = pixels composed and copied to the window per tick.
 // BM_TickCopiesOnly replays the composed rectangles' two copies alone: the part of a
 // tick that is pixel traffic, whatever the sprites and the bookkeeping cost.
-// BM_TickSnow and BM_TickSnowFullRepaint take the screen size and the number of effect
-// sprites of the snow: how the tick grows with its sprites.
+// BM_TickSnow and BM_TickSnowFullRepaint take the screen width (the height is 9/16 of
+// it) and the number of effect sprites of the snow: how the tick grows with its sprites.
+// They measure the same stretch of the scene whatever the number: the ticks after every
+// flake has come out, then again on a new run, so that a larger number, run for fewer
+// ticks, is not measured while its flakes still crowd together.
 #include "../tests/support/scene_build.h"
 #include "engine/frame.h"
 #include "engine/kinetorama.h"
@@ -18,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -46,7 +50,13 @@ TMovingStep &AddStep(TSprite &s, int32_t kind, const TTickSize &size) {
 
 enum Scenario { kSprites50, kSnow500, kFullScreen };
 
-std::unique_ptr<THeadlessRun> MakeRun(Scenario which, const TTickSize &size = {}) {
+// Past the first full copy, into steady motion.
+constexpr int kWarmUp = 30;
+// The snow's flakes come out within 100 ticks; each run is measured for a window.
+constexpr int kSnowWarmUp = 120, kSnowWindow = 240;
+
+std::unique_ptr<THeadlessRun> MakeRun(Scenario which, const TTickSize &size = {},
+                                      int warmUp = kWarmUp) {
   const int32_t kW = size.W, kH = size.H;
   THeadlessOptions o;
   o.Width = kW;
@@ -86,7 +96,7 @@ std::unique_ptr<THeadlessRun> MakeRun(Scenario which, const TTickSize &size = {}
   }
   auto run = std::make_unique<THeadlessRun>(std::move(scene), o);
   run->Scene().PrepareScene();
-  run->Ticks(30); // past the first full copy, into steady motion
+  run->Ticks(warmUp);
   return run;
 }
 
@@ -98,33 +108,71 @@ void Report(benchmark::State &state, int64_t pixels, int64_t ticks) {
       benchmark::Counter::kIs1000);
 }
 
-void RunTicks(benchmark::State &state, std::unique_ptr<THeadlessRun> run, bool plain) {
-  run->Scene().PlainComposition = plain;
+using TMakeRun = std::function<std::unique_ptr<THeadlessRun>()>;
+
+// Every `window` ticks (0: never) the ticks go on on a new run, made untimed.
+class TRuns {
+public:
+  TRuns(TMakeRun make, int window) : make_(std::move(make)), window_(window), run_(make_()) {}
+  THeadlessRun &Next(benchmark::State &state) {
+    if (window_ > 0 && ticks_ == window_) {
+      state.PauseTiming();
+      run_.reset(); // one scene at a time
+      run_ = make_();
+      ticks_ = 0;
+      state.ResumeTiming();
+    }
+    ++ticks_;
+    return *run_;
+  }
+  THeadlessRun &Current() { return *run_; }
+
+private:
+  TMakeRun make_;
+  int window_;
+  std::unique_ptr<THeadlessRun> run_;
+  int ticks_ = 0;
+};
+
+void RunTicks(benchmark::State &state, TMakeRun make, bool plain, int window = 0) {
+  TRuns runs(
+      [&] {
+        auto run = make();
+        run->Scene().PlainComposition = plain;
+        return run;
+      },
+      window);
   int64_t pixels = 0, ticks = 0;
   for (auto _ : state) {
-    run->Tick();
-    pixels += run->Window().TickPixels;
+    THeadlessRun &run = runs.Next(state);
+    run.Tick();
+    pixels += run.Window().TickPixels;
     ++ticks;
   }
   Report(state, pixels, ticks);
 }
 
+TMakeRun Scene(const benchmark::State &state) {
+  return [which = static_cast<Scenario>(state.range(0))] { return MakeRun(which); };
+}
+
 void BM_Tick(benchmark::State &state) {
-  RunTicks(state, MakeRun(static_cast<Scenario>(state.range(0))), false);
+  RunTicks(state, Scene(state), false);
 }
 
 // The same ticks through the plain loops over every sprite and rectangle.
 void BM_TickPlain(benchmark::State &state) {
-  RunTicks(state, MakeRun(static_cast<Scenario>(state.range(0))), true);
+  RunTicks(state, Scene(state), true);
 }
 
-TTickSize SnowSize(const benchmark::State &state) {
+TMakeRun Snow(const benchmark::State &state) {
   const auto w = static_cast<int32_t>(state.range(0));
-  return {w, w * 9 / 16, static_cast<int32_t>(state.range(1))};
+  const TTickSize size{w, w * 9 / 16, static_cast<int32_t>(state.range(1))};
+  return [size] { return MakeRun(kSnow500, size, kSnowWarmUp); };
 }
 
 void BM_TickSnow(benchmark::State &state) {
-  RunTicks(state, MakeRun(kSnow500, SnowSize(state)), false);
+  RunTicks(state, Snow(state), false, kSnowWindow);
 }
 
 // Only the two copies of the rectangles the ticks compose (background to screen, screen
@@ -169,12 +217,13 @@ void DrawAll(TSprite &s, TBitmap &screen) {
 
 // The same motion and drawing, but the whole background and every sprite are painted
 // and the whole frame copied to the window each tick.
-void FullRepaint(benchmark::State &state, std::unique_ptr<THeadlessRun> run) {
-  TKinetorama &scene = run->Scene();
-  TBitmap &window = run->Window().Content();
-  const TRect all{0, 0, scene.ScreenWidth, scene.ScreenHeight};
+void FullRepaint(benchmark::State &state, TMakeRun make, int window = 0) {
+  TRuns runs(std::move(make), window);
   int64_t pixels = 0, ticks = 0;
   for (auto _ : state) {
+    THeadlessRun &run = runs.Next(state);
+    TKinetorama &scene = run.Scene();
+    const TRect all{0, 0, scene.ScreenWidth, scene.ScreenHeight};
     scene.ScreenBitmap.Canvas().CopyRect(0, 0, scene.BackgroundBitmap, all);
     for (auto &s : scene.Sprites) {
       if (!s->IsEffectCarrier()) {
@@ -185,7 +234,7 @@ void FullRepaint(benchmark::State &state, std::unique_ptr<THeadlessRun> run) {
           DrawAll(*e, scene.ScreenBitmap);
       }
     }
-    window.Canvas().CopyRect(0, 0, scene.ScreenBitmap, all);
+    run.Window().Content().Canvas().CopyRect(0, 0, scene.ScreenBitmap, all);
     scene.Tick = scene.Tick % scene.LoopLength + 1;
     pixels += int64_t{all.Width()} * all.Height();
     ++ticks;
@@ -194,11 +243,11 @@ void FullRepaint(benchmark::State &state, std::unique_ptr<THeadlessRun> run) {
 }
 
 void BM_TickFullRepaint(benchmark::State &state) {
-  FullRepaint(state, MakeRun(static_cast<Scenario>(state.range(0))));
+  FullRepaint(state, Scene(state));
 }
 
 void BM_TickSnowFullRepaint(benchmark::State &state) {
-  FullRepaint(state, MakeRun(kSnow500, SnowSize(state)));
+  FullRepaint(state, Snow(state), kSnowWindow);
 }
 
 void Scenarios(benchmark::internal::Benchmark *b) {

@@ -26,6 +26,12 @@ bool MergeChangedRects(std::vector<TRect> &rects);
 // The changed rectangles of a tick with a grid over them, so that growing by a sprite
 // and a merge sweep look only at rectangles near it. Both give exactly what the plain
 // loops over the whole list give. Short lists go without a grid.
+//
+// A sweep looks up only the rectangles that may overlap another one: every rectangle
+// at first, then those that grew since their last lookup and those that a growing one
+// came to overlap. One whose lookup found nothing overlaps nothing until a rectangle
+// grows over it, and that one marks it, so a sweep over a settled list costs a pass.
+// The settled ones have a grid of their own: a growing rectangle looks only for them.
 class TChangedRectsIndex {
 public:
   // Up to this many rectangles a pass over the list costs less than keeping a grid.
@@ -35,9 +41,11 @@ public:
   // plainUpTo: lists of at most this many rectangles go through the plain loops.
   explicit TChangedRectsIndex(const TRect &area, size_t plainUpTo = kPlainUpTo)
       : area_(area), plainUpTo_(plainUpTo) {}
+  const TRect &IndexedArea() const { return area_; }
 
-  // Indexes the rectangles of rects. The index then follows the list through GrowBy and
-  // Merge; a list changed otherwise needs Build again.
+  // Indexes the rectangles of rects, forgetting any earlier list but keeping the memory.
+  // The index then follows the list through GrowBy and Merge; a list changed otherwise
+  // needs Build again.
   void Build(const std::vector<TRect> &rects);
   // Every rectangle of rects that b intersects becomes the union of both. A plain pass
   // over the list would do the same: each rectangle's change depends on it and b only.
@@ -48,14 +56,39 @@ public:
 private:
   static constexpr uint32_t kGone = UINT32_MAX;
 
+  // What a lookup tests of a grid item, in one place.
+  struct TItem {
+    TRect Rect;            // its rectangle now
+    uint32_t Position;     // where it stands in the list (from the sweep's start), or kGone
+    bool Unsettled = true; // may overlap another rectangle
+  };
+
+  // The grid over rects, whose positions become the items.
+  void Index(const std::vector<TRect> &rects);
+  // A rectangle that overlaps nothing, and one that may overlap something again.
+  void Settle(uint32_t item);
+  void Unsettle(uint32_t item);
+  // After item's rectangle grew to grown from held (within grown): it looks again, and so
+  // do the settled rectangles that grown overlaps and held did not.
+  void Grew(uint32_t item, const TRect &grown, const TRect &held);
+  // Marks for another lookup every settled rectangle that grown overlaps and held did
+  // not.
+  void MarkOverlapped(const TRect &grown, const TRect &held);
+  // After a sweep: a new grid when merging made the rectangles outgrow their cells.
+  void Reindex(const std::vector<TRect> &rects, bool merged);
+
   TRect area_;
   size_t plainUpTo_;
-  bool plain_ = false;               // no grid: the list is short
-  TRectGrid grid_;                   // items: the positions the rectangles had at Build
-  std::vector<uint32_t> toPosition_; // per grid item: where its rectangle stands now, or kGone
-  std::vector<uint32_t> toItem_;     // per position: its grid item
+  bool plain_ = false;           // no grid: the list is short
+  TRectGrid grid_;               // items: the positions the rectangles had at Build
+  TRectGrid settled_;            // the settled ones alone: those that marks are for
+  std::vector<TItem> items_;     // per grid item
+  std::vector<uint32_t> toItem_; // per position: its grid item
   std::vector<uint32_t> found_;
-  std::vector<uint8_t> alive_;
+  std::vector<uint8_t> alive_;  // per position; all set outside a sweep
+  std::vector<uint32_t> grown_; // grid items the grow passes enlarged since the last sweep
+  std::vector<TRect> held_;     // per grid item in grown_: its extent before
+  std::vector<TItem> keep_;
   int64_t builtExtent_ = 0; // the rectangles' typical extent at Build
 };
 

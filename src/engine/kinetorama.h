@@ -19,6 +19,7 @@ class TAudioFile;
 class TSceneOutput;
 class TDesktopSnapshot;
 class TSceneSounds;
+class TChangedRectsIndex;
 
 // The scene: its stored settings, background description, sounds, dialog texts and
 // sprites, plus the runtime state the tick works on. The dialog texts are the bases, so
@@ -117,6 +118,9 @@ public:
   // Not stored: the last tick stopped early because the run is to end
   // (TTickInterrupt); the next one starts the scene over.
   bool TickCutShort = false;
+  // Not stored: the grids of the last tick's changed rectangles, kept so that the next
+  // tick reuses their memory.
+  std::unique_ptr<TChangedRectsIndex> RectsIndex;
 
   // --- Ports (not owned unless stated) ---
   // The window the tick copies to when there is no PreviewBitmap; none: copies go nowhere.

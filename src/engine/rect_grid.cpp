@@ -3,13 +3,11 @@
 namespace vis {
 
 namespace {
-// Cells of at least 16 pixels a side (64 without a hint), at most this many along the
-// longer edge.
+// Finest cells of at least 16 pixels a side (64 without a hint), at most this many
+// along the longer edge.
 constexpr int32_t kSmallestShift = 4;
 constexpr int32_t kUnhintedShift = 6;
 constexpr int64_t kMaxCellsPerEdge = 256;
-// A rectangle over more cells than this is reported by every lookup instead.
-constexpr int64_t kMostCellsPerItem = 64;
 } // namespace
 
 TRect GridArea(const TRect &box, const TRect &screen) {
@@ -37,36 +35,56 @@ void TRectGrid::Reset(const TRect &area, size_t count, int64_t typicalExtent) {
   top_ = area.Top;
   cols_ = static_cast<int32_t>(((w - 1) >> shift_) + 1);
   rows_ = static_cast<int32_t>(((h - 1) >> shift_) + 1);
-  heads_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), -1);
+  levels_.clear();
+  size_t cells = 0;
+  for (int32_t up = 0;; up += kLevelShift) {
+    const int32_t cols = ((cols_ - 1) >> up) + 1, rows = ((rows_ - 1) >> up) + 1;
+    levels_.push_back({up, cols, rows, cells});
+    cells += static_cast<size_t>(cols) * static_cast<size_t>(rows);
+    if (int64_t{cols} * rows <= kMostCellsPerItem)
+      break; // every rectangle fits here
+  }
+  if (cells_.size() < cells || ++reset_ == 0) {
+    cells_.assign(std::max(cells, cells_.size()), TCell{-1, 0});
+    reset_ = 0;
+  }
   entries_.clear();
-  wide_.clear();
   seen_.assign(count, 0);
+  level_.assign(count, kNoLevel);
   lookup_ = 0;
 }
 
+size_t TRectGrid::LevelOf(const TSpan &finest) const {
+  size_t k = 0;
+  while (k + 1 < levels_.size() && Count(Coarser(finest, levels_[k])) > kMostCellsPerItem)
+    ++k;
+  return k;
+}
+
 void TRectGrid::Insert(uint32_t id, const TRect &r) {
-  const TSpan s = Cells(r);
-  if (Count(s) > kMostCellsPerItem) {
-    wide_.push_back(id);
-    return;
-  }
-  for (int32_t y = s.Y0; y <= s.Y1; ++y)
-    for (int32_t x = s.X0; x <= s.X1; ++x)
-      Push(x, y, id);
+  const TSpan s = Finest(r);
+  const size_t k = LevelOf(s);
+  level_[id] = static_cast<uint8_t>(k);
+  InsertAt(levels_[k], Coarser(s, levels_[k]), id);
 }
 
 void TRectGrid::Extend(uint32_t id, const TRect &from, const TRect &to) {
-  const TSpan old = Cells(from), s = Cells(to);
-  if (Count(old) > kMostCellsPerItem)
-    return; // in the wide list already
-  if (Count(s) > kMostCellsPerItem) {
-    wide_.push_back(id); // its cell entries stay; lookups report it once all the same
+  const TSpan was = Finest(from), now = Finest(to);
+  if (was.X0 == now.X0 && was.Y0 == now.Y0 && was.X1 == now.X1 && was.Y1 == now.Y1)
+    return; // grew within its cells
+  const size_t k = LevelOf(now);
+  TLevel &l = levels_[k];
+  if (k != LevelOf(was)) {
+    level_[id] = static_cast<uint8_t>(k); // the finer entries go as lookups meet them
+    InsertAt(l, Coarser(now, l), id);
     return;
   }
-  for (int32_t y = s.Y0; y <= s.Y1; ++y)
-    for (int32_t x = s.X0; x <= s.X1; ++x)
-      if (x < old.X0 || x > old.X1 || y < old.Y0 || y > old.Y1)
-        Push(x, y, id);
+  // The rows above and below the old span, then the columns beside it in its rows.
+  const TSpan old = Coarser(was, l), s = Coarser(now, l);
+  InsertAt(l, {s.X0, s.Y0, s.X1, old.Y0 - 1}, id);
+  InsertAt(l, {s.X0, old.Y1 + 1, s.X1, s.Y1}, id);
+  InsertAt(l, {s.X0, old.Y0, old.X0 - 1, old.Y1}, id);
+  InsertAt(l, {old.X1 + 1, old.Y0, s.X1, old.Y1}, id);
 }
 
 void TRectGrid::Collect(const TRect &r, std::vector<uint32_t> &out) {

@@ -11,45 +11,78 @@ namespace vis {
 // box, held within a margin of one screen size around the screen.
 TRect GridArea(const TRect &box, const TRect &screen);
 
-// Buckets of numbered items over a uniform grid of cells covering an area. Positions
-// outside the area fall into the nearest edge cells, so any two rectangles that
-// intersect, anywhere, share a cell, and so does a point with every rectangle holding
-// it. A rectangle over many cells goes into a list that every lookup reports instead,
-// which keeps the memory at a few entries per item. Lookups give candidates only;
+// Buckets of numbered items over uniform grids of cells covering an area: a fine one
+// and coarser ones above it, each with cells four times as wide, up to one of a few
+// cells. A rectangle goes into the finest grid where it touches few cells, so that
+// large and small items each sit in a few cells of their own size and a lookup meets
+// few items it does not overlap. Positions outside the area fall into the nearest edge
+// cells, so a lookup of a rectangle meets every item whose rectangle it intersects,
+// anywhere, in that item's grid, and so does a point. Lookups give candidates only;
 // callers test the exact rule themselves.
 class TRectGrid {
 public:
-  // Empties every cell and makes room for items numbered below count. Cells are about
-  // as wide as the items' typical extent (pixels; 0: no hint), so that most items sit in
-  // a cell or two and a cell holds few of them.
+  // Empties every cell and makes room for items numbered below count. The finest cells
+  // are about as wide as the items' typical extent (pixels; 0: no hint), so that most
+  // items sit in a cell or two and a cell holds few of them.
   void Reset(const TRect &area, size_t count, int64_t typicalExtent = 0);
 
-  // Puts item id into every cell that r touches (r not empty).
+  // Puts item id into the cells that r touches (r not empty) in the finest grid where
+  // they are few.
   void Insert(uint32_t id, const TRect &r);
   // After item id's rectangle grew from `from` (as inserted) to `to`: puts it into the
-  // cells `to` touches beyond those of `from`.
+  // cells `to` touches beyond those of `from`, in a coarser grid when those are many.
   void Extend(uint32_t id, const TRect &from, const TRect &to);
-  // Puts item id into the cell of point (x, y).
-  void InsertPoint(uint32_t id, int32_t x, int32_t y) { Push(Column(x), Row(y), id); }
+  // Puts item id into the finest cell of point (x, y).
+  void InsertPoint(uint32_t id, int32_t x, int32_t y) {
+    level_[id] = 0;
+    Push(levels_[0], Column(x), Row(y), id);
+  }
+  // Item id is gone: lookups report it no more, and drop its entries as they meet them.
+  void Drop(uint32_t id) { level_[id] = kNoLevel; }
+
+  // Whether no item has been put in since the last Reset.
+  bool Empty() const { return entries_.empty(); }
 
   // Appends to out, once each, the items in the cells that r touches (r not empty).
   void Collect(const TRect &r, std::vector<uint32_t> &out);
   // Calls f(id) for the items in the cells that r touches (r not empty), some perhaps
-  // more than once: for callers to whom a repeat changes nothing. f may insert or
-  // extend items; those may or may not be reported too.
+  // more than once: for callers to whom a repeat changes nothing. f may drop items, but
+  // not insert or extend any. Entries of items dropped, or moved to a coarser grid,
+  // leave their cells here.
   template <class F> void ForEachCandidate(const TRect &r, F &&f) {
-    for (size_t k = 0; k < wide_.size(); ++k)
-      f(wide_[k]);
-    const TSpan s = Cells(r);
-    for (int32_t y = s.Y0; y <= s.Y1; ++y)
-      for (int32_t x = s.X0; x <= s.X1; ++x)
-        for (int32_t e = heads_[static_cast<size_t>(y) * static_cast<size_t>(cols_) +
-                                static_cast<size_t>(x)];
-             e >= 0; e = entries_[static_cast<size_t>(e)].Next)
-          f(entries_[static_cast<size_t>(e)].Id);
+    const TSpan finest = Finest(r);
+    for (uint8_t k = 0; k < levels_.size(); ++k) {
+      TLevel &level = levels_[k];
+      if (level.Entries == 0)
+        continue;
+      const TSpan s = Coarser(finest, level);
+      for (int32_t y = s.Y0; y <= s.Y1; ++y)
+        for (int32_t x = s.X0; x <= s.X1; ++x) {
+          TCell &cell = cells_[level.First + static_cast<size_t>(y) * level.Cols + x];
+          if (cell.Reset != reset_)
+            continue; // empty since the last Reset
+          int32_t *link = &cell.Head;
+          while (*link >= 0) {
+            TEntry &e = entries_[static_cast<size_t>(*link)];
+            if (level_[e.Id] != k) {
+              *link = e.Next;
+              --level.Entries;
+              continue;
+            }
+            f(e.Id);
+            link = &e.Next;
+          }
+        }
+    }
   }
 
 private:
+  // At most this many cells per item, but in the coarsest grid.
+  static constexpr int64_t kMostCellsPerItem = 64;
+  // Each coarser grid has cells 2^kLevelShift times wider.
+  static constexpr int32_t kLevelShift = 2;
+  static constexpr uint8_t kNoLevel = 255; // far more than there are grids
+
   struct TSpan {
     int32_t X0, Y0, X1, Y1; // inclusive cell ranges
   };
@@ -57,32 +90,61 @@ private:
     uint32_t Id;
     int32_t Next; // -1 ends the cell's chain
   };
-  // Cells are a power of two pixels wide, so a position's cell is a shift away.
+  struct TLevel {
+    int32_t Up;          // its cells in finest cells: a shift
+    int32_t Cols, Rows;  // the finest grid's, shifted by Up
+    size_t First;        // its first cell in cells_
+    int64_t Entries = 0; // lookups skip empty grids
+  };
+  // Cells are a power of two pixels wide, so a position's cell is a shift away; a
+  // coarser grid's cell is the finest one's shifted further (its edges are the finest
+  // ones' shifted too, so holding a position there holds it in every grid).
   int32_t Column(int64_t x) const {
     return static_cast<int32_t>(std::clamp<int64_t>((x - left_) >> shift_, 0, cols_ - 1));
   }
   int32_t Row(int64_t y) const {
     return static_cast<int32_t>(std::clamp<int64_t>((y - top_) >> shift_, 0, rows_ - 1));
   }
-  TSpan Cells(const TRect &r) const {
+  TSpan Finest(const TRect &r) const {
     return {Column(r.Left), Row(r.Top), Column(int64_t{r.Right} - 1), Row(int64_t{r.Bottom} - 1)};
+  }
+  static TSpan Coarser(const TSpan &s, const TLevel &l) {
+    return {s.X0 >> l.Up, s.Y0 >> l.Up, s.X1 >> l.Up, s.Y1 >> l.Up};
   }
   static int64_t Count(const TSpan &s) {
     return (int64_t{s.X1} - s.X0 + 1) * (int64_t{s.Y1} - s.Y0 + 1);
   }
-  void Push(int32_t col, int32_t row, uint32_t id) {
-    int32_t &head =
-        heads_[static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col)];
-    entries_.push_back({id, head});
-    head = static_cast<int32_t>(entries_.size() - 1);
+  // The finest grid where the span (in finest cells) covers few cells.
+  size_t LevelOf(const TSpan &finest) const;
+  void Push(TLevel &l, int32_t col, int32_t row, uint32_t id) {
+    TCell &cell = cells_[l.First + static_cast<size_t>(row) * static_cast<size_t>(l.Cols) +
+                         static_cast<size_t>(col)];
+    if (cell.Reset != reset_)
+      cell = {-1, reset_};
+    entries_.push_back({id, cell.Head});
+    cell.Head = static_cast<int32_t>(entries_.size() - 1);
+    ++l.Entries;
+  }
+  void InsertAt(TLevel &l, const TSpan &s, uint32_t id) {
+    for (int32_t y = s.Y0; y <= s.Y1; ++y)
+      for (int32_t x = s.X0; x <= s.X1; ++x)
+        Push(l, x, y, id);
   }
 
   int64_t left_ = 0, top_ = 0;
-  int32_t shift_ = 6, cols_ = 1, rows_ = 1;
-  std::vector<int32_t> heads_;  // per cell: its last entry
+  int32_t shift_ = 6, cols_ = 1, rows_ = 1; // the finest grid
+  std::vector<TLevel> levels_;              // finest first
+  // Per cell of every grid: its last entry, valid when the cell's Reset is reset_, so
+  // that a Reset over at most as many cells as before touches none of them.
+  struct TCell {
+    int32_t Head;
+    uint32_t Reset;
+  };
+  std::vector<TCell> cells_;
+  uint32_t reset_ = 0;
   std::vector<TEntry> entries_; // every cell's chain, newest first
-  std::vector<uint32_t> wide_;  // items in no cell: reported by every lookup
   std::vector<uint32_t> seen_;  // per item: the lookup that last reported it
+  std::vector<uint8_t> level_;  // per item: the grid holding it, or kNoLevel
   uint32_t lookup_ = 0;
 };
 

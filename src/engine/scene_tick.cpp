@@ -71,30 +71,72 @@ void Grow(TKinetorama &scene, TRectList &rects) {
 // Grow as above, finding the rectangles near each sprite's bounds through the index.
 // The plain pass asks an effect sprite's bounds once per rectangle; two looks leave
 // the sprite as more looks would (see TSprite::LookAtBounds) and give the same bounds.
-void GrowIndexed(TKinetorama &scene, TRectList &rects, TChangedRectsIndex &index) {
-  for (auto &sprite : scene.Sprites) {
-    if (TickStopRequested())
-      return;
-    if (sprite->Hidden)
-      continue;
-    if (!sprite->IsEffectCarrier()) {
-      const TRect b = sprite->LookAtBounds();
+// An effect sprite whose change check lets no frame advance gets the same answer in
+// every pass of the tick, so the first pass sorts those out: the later ones visit only
+// the sprites that grow rectangles or whose check has to be made again.
+class TGrowPasses {
+public:
+  void Pass(TKinetorama &scene, TRectList &rects, TChangedRectsIndex &index) {
+    if (!sorted_)
+      SortingPass(scene, rects, index);
+    else
+      for (const TGrower &g : growers_) {
+        if (TickStopRequested())
+          return;
+        if (!g.Ask || !(g.Sprite->CheckChanged(false) || g.Sprite->Hidden))
+          Grow(*g.Sprite, g.Effect, rects, index);
+      }
+  }
+
+private:
+  struct TGrower {
+    TSprite *Sprite;
+    bool Effect; // an effect sprite: it and its carrier stay so until the next commit
+    bool Ask;    // its change check lets a frame advance: made in every pass
+  };
+
+  static void Grow(TSprite &s, bool effect, TRectList &rects, TChangedRectsIndex &index) {
+    if (!effect) {
+      const TRect b = s.LookAtBounds();
       if (!b.IsEmpty())
         index.GrowBy(rects, b);
-    } else {
+    } else if (!rects.empty()) {
+      TRect b = s.LookAtBounds();
+      if (rects.size() > 1)
+        b = s.LookAtBounds();
+      index.GrowBy(rects, b);
+    }
+  }
+
+  // A pass cut short leaves the sorting unfinished; the tick stops after it anyway.
+  void SortingPass(TKinetorama &scene, TRectList &rects, TChangedRectsIndex &index) {
+    for (auto &sprite : scene.Sprites) {
+      if (TickStopRequested())
+        return;
+      if (sprite->Hidden)
+        continue;
+      if (!sprite->IsEffectCarrier()) {
+        growers_.push_back({sprite.get(), false, false});
+        Grow(*sprite, false, rects, index);
+        continue;
+      }
       for (auto &e : CurrentEffects(*sprite)) {
         if (TickStopRequested())
           return;
-        if (e->CheckChanged(false) || e->Hidden || rects.empty())
-          continue;
-        TRect b = e->LookAtBounds();
-        if (rects.size() > 1)
-          b = e->LookAtBounds();
-        index.GrowBy(rects, b);
+        const bool ask = e->ChangeCheckAdvances();
+        const bool skip = e->CheckChanged(false) || e->Hidden;
+        if (ask || !skip)
+          growers_.push_back({e.get(), true, ask});
+        if (!skip)
+          Grow(*e, true, rects, index);
       }
     }
+    sorted_ = true;
   }
-}
+
+  std::vector<TGrower> growers_;
+  bool sorted_ = false;
+};
 
 // Collection, grow passes and composition are one bounds stretch (see
 // TSprite::LookAtBounds).
@@ -181,12 +223,16 @@ void TKinetorama::NextTick() {
         stable = false;
     } while (!stable && !watch.Stopped());
   } else {
-    TChangedRectsIndex index(TRect{0, 0, ScreenWidth, ScreenHeight});
+    const TRect screen{0, 0, ScreenWidth, ScreenHeight};
+    if (!RectsIndex || RectsIndex->IndexedArea() != screen)
+      RectsIndex = std::make_unique<TChangedRectsIndex>(screen);
+    TChangedRectsIndex &index = *RectsIndex;
     index.Build(rects);
+    TGrowPasses grow;
     do {
       stable = true;
-      GrowIndexed(*this, rects, index);
-      GrowIndexed(*this, rects, index);
+      grow.Pass(*this, rects, index);
+      grow.Pass(*this, rects, index);
       if (index.Merge(rects))
         stable = false;
     } while (!stable && !watch.Stopped());

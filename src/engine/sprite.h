@@ -56,6 +56,9 @@ public:
   bool AdvanceFrame();
   // Whether the sprite has to be repainted; lets animated frames advance by time.
   bool CheckChanged(bool peekOnly);
+  // Whether CheckChanged(false) would let a frame advance. When not, asking again before
+  // the next commit gives the same answer and changes nothing.
+  bool ChangeCheckAdvances() const;
 
   TFrameList &Frames() { return *frames_; }
   const TFrameList &Frames() const { return *frames_; }

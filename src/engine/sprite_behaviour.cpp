@@ -157,6 +157,10 @@ bool TSprite::AdvanceFrame() {
   return result;
 }
 
+bool TSprite::ChangeCheckAdvances() const {
+  return !frames_->empty() && !Hidden && HasMediaObject(*(*frames_)[CurrentFrameIndex()]);
+}
+
 bool TSprite::CheckChanged(bool peekOnly) {
   if (frames_->empty())
     return false;

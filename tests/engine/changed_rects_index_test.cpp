@@ -1,8 +1,9 @@
 // The grid-backed grow and merge of changed rectangles against the plain loops, on
 // random lists: small and large rectangles, empty ones, shared edges, rectangles far
 // outside the indexed area and at the ends of the 32-bit range; and lists of tiny
-// rectangles (the grid's finest cells) with a few large ones among them. Short lists
-// skip the grid: that way too, and across the change from one way to the other.
+// rectangles (the grid's finest cells) with a few large ones among them; crowded ones
+// that merge in chains. Short lists skip the grid: that way too, and across the change
+// from one way to the other.
 #include "engine/changed_rects.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,19 @@ TRect RandomTinyRect(std::mt19937 &rng) {
   if (pick(0, 40) == 0)
     return {x, y, x + pick(200, 600), y + pick(200, 400)};
   return {x, y, x + pick(1, 12), y + pick(1, 12)};
+}
+
+// Crowded flakes: small rectangles packed into a corner of the area, so that they
+// overlap in chains and merge into large ones over many sweeps, now and then one far
+// larger or reaching outside the area.
+TRect RandomCrowdedRect(std::mt19937 &rng) {
+  auto pick = [&](int32_t lo, int32_t hi) {
+    return std::uniform_int_distribution<int32_t>(lo, hi)(rng);
+  };
+  const int32_t x = pick(-10, 200), y = pick(-10, 120);
+  if (pick(0, 60) == 0)
+    return {x, y, x + pick(50, 300), y + pick(20, 200)};
+  return {x, y, x + pick(2, 12), y + pick(2, 12)};
 }
 
 using Generator = TRect (*)(std::mt19937 &);
@@ -113,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Mixes, ChangedRectsIndexMix,
                                          // short lists without a grid; grids that merge down
                                          // to short lists
                                          Mix{&RandomRect, false, 128, 1},
-                                         Mix{&RandomTinyRect, false, 128, 100}));
+                                         Mix{&RandomTinyRect, false, 128, 100},
+                                         // long lists that merge over many sweeps
+                                         Mix{&RandomCrowdedRect, false, 0, 200},
+                                         Mix{&RandomCrowdedRect, false, 128, 300}));
 
 } // namespace
 } // namespace vis

@@ -91,6 +91,27 @@ void SnowScene(TKinetorama &scene) {
   bounce.SpeedStart = bounce.SpeedEnd = 5;
 }
 
+// Crowded effect sprites: flakes that overlap in chains, so that a tick's rectangles
+// merge into a few large ones over many sweeps; GIF flakes whose change checks step
+// their shared frame in every grow pass; still pictures the merged rectangles grow over.
+void CrowdedScene(TKinetorama &scene) {
+  StillBlock(scene);
+  TSprite &snow = Picture(scene, 8, 8, 0x00FFFFFFu);
+  TMovingStep &st = Effects(snow, skStream, 320, 40, 2);
+  st.EffectAngle = 250;
+  TSprite &g = Picture(scene, 5, 5, 0);
+  test::AttachGif(*g.Frames()[0], 4, 3);
+  TMovingStep &gb = Effects(g, skBurst, 80, 30, 2);
+  gb.StartX = kW / 2;
+  gb.StartY = kH / 3;
+  for (int i = 0; i < 4; ++i) {
+    TSprite &still = Picture(scene, 24, 16, 0x00204060u * static_cast<uint32_t>(i + 1));
+    TMovingStep &p = Step(still, skPause);
+    p.StartX = 30 + 70 * i;
+    p.StartY = 150 - 25 * i;
+  }
+}
+
 void ScatterScene(TKinetorama &scene) {
   StillBlock(scene);
   TSprite &s = Picture(scene, 24, 24, 0x00FF8000u, 2, 2);
@@ -387,6 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IdentityCase{"Snow", SnowScene, nullptr, 240, false},
                       IdentityCase{"Scatter", ScatterScene, nullptr, 220, false},
                       IdentityCase{"Burst", BurstScene, nullptr, 220, false},
+                      IdentityCase{"Crowded", CrowdedScene, nullptr, 160, false},
+                      IdentityCase{"CrowdedLowResources", CrowdedScene, nullptr, 120, true},
                       IdentityCase{"Mixed", MixedScene, PutFlipOnItsBounce, 260, false},
                       IdentityCase{"MixedLowResources", MixedScene, PutFlipOnItsBounce, 220, true}),
     [](const auto &info) { return std::string(info.param.Name); });
