@@ -177,16 +177,26 @@ void TTickComposer::BuildIndex() {
               typicalExtent_);
   for (const TPlace &p : places)
     grid_.InsertPoint(p.Id, p.X, p.Y);
+  seen_.assign(units_.size(), 0);
 }
 
 void TTickComposer::DrawIndexed(const TRect &r) {
+  // Each candidate once, then in list order.
+  ++lookup_;
   found_.clear();
-  grid_.ForEachCandidate(r, [this](uint32_t id) { found_.push_back(id); }); // sorted out below
-  found_.insert(found_.end(), always_.begin(), always_.end());
-  found_.insert(found_.end(), pending_.begin(), pending_.end());
+  auto add = [this](uint32_t id) {
+    if (seen_[id] != lookup_) {
+      seen_[id] = lookup_;
+      found_.push_back(id);
+    }
+  };
+  grid_.ForEachCandidate(r, add);
+  for (uint32_t id : always_)
+    add(id);
+  for (uint32_t id : pending_)
+    add(id);
   pending_.clear();
   std::sort(found_.begin(), found_.end());
-  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
   for (uint32_t id : found_) {
     if (TickStopRequested())
       return;
