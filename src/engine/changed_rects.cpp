@@ -180,8 +180,8 @@ bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
       grid_.ForEachCandidate(r, [&](uint32_t item) {
         // Without branches: whether a candidate overlaps is a coin toss to the CPU.
         const TItem &it = items_[item];
-        const bool lower = (item != self) & (it.Position < first) & Overlap(r, it.Rect);
-        first = lower ? it.Position : first;
+        const bool meets = (item != self) & Overlap(r, it.Rect);
+        first = std::min(first, it.Position | (uint32_t{meets} - 1)); // kGone unless it meets r
       });
       if (first != kGone) {
         uint32_t other = toItem_[first];
