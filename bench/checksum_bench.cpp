@@ -73,9 +73,9 @@ void BM_ChecksumMemcpy(benchmark::State &state) {
   Throughput(state);
 }
 
-BENCHMARK(BM_FileChecksum)->Arg(8 << 20);
-BENCHMARK(BM_BlockChecksum)->Arg(8 << 20);
+BENCHMARK(BM_FileChecksum)->Arg(8 << 20)->Arg(256 << 20);
+BENCHMARK(BM_BlockChecksum)->Arg(8 << 20)->Arg(256 << 20);
 BENCHMARK(BM_BlockChecksumByteLoop)->Arg(8 << 20);
-BENCHMARK(BM_ChecksumMemcpy)->Arg(8 << 20);
+BENCHMARK(BM_ChecksumMemcpy)->Arg(8 << 20)->Arg(256 << 20);
 
 } // namespace

@@ -20,9 +20,8 @@ constexpr auto kChecksumWeights = [] {
   return w;
 }();
 
-} // namespace
-
-uint32_t BlockChecksum(std::span<const uint8_t> bytes, uint32_t n) {
+// The loop, inlined into each variant so that each is compiled for its instructions.
+[[gnu::always_inline]] inline uint32_t ChecksumLoop(std::span<const uint8_t> bytes, uint32_t n) {
   n &= 0xFFFF;
   n = std::min<uint32_t>(n, static_cast<uint32_t>(bytes.size()));
   // The sum is kept modulo 65536, so 16-bit lanes that wrap give its low 16 bits exactly
@@ -48,6 +47,31 @@ uint32_t BlockChecksum(std::span<const uint8_t> bytes, uint32_t n) {
     x ^= p[i];
   }
   return ((x & 0xFF) << 16) | (s & 0xFFFF);
+}
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// AVX2 doubles the lanes per instruction: the sum then keeps up with reading memory.
+[[gnu::target("avx2")]] uint32_t Avx2Checksum(std::span<const uint8_t> bytes, uint32_t n) {
+  return ChecksumLoop(bytes, n);
+}
+const bool kHasAvx2 = [] {
+  __builtin_cpu_init(); // static initialisers may run before the library's own
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
+} // namespace
+
+uint32_t BaselineBlockChecksum(std::span<const uint8_t> bytes, uint32_t n) {
+  return ChecksumLoop(bytes, n);
+}
+
+uint32_t BlockChecksum(std::span<const uint8_t> bytes, uint32_t n) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+  if (kHasAvx2)
+    return Avx2Checksum(bytes, n);
+#endif
+  return ChecksumLoop(bytes, n);
 }
 
 } // namespace vis

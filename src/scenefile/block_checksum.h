@@ -11,4 +11,8 @@ inline uint32_t BlockChecksum(std::span<const uint8_t> bytes) {
   return BlockChecksum(bytes, static_cast<uint32_t>(bytes.size()));
 }
 
+// BlockChecksum as the build's baseline instructions compute it; BlockChecksum takes the
+// processor's wider vectors where it has them. For the tests, which compare the two.
+uint32_t BaselineBlockChecksum(std::span<const uint8_t> bytes, uint32_t n);
+
 } // namespace vis

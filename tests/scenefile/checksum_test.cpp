@@ -58,11 +58,15 @@ TEST(BlockChecksum, AgreesWithTheByteLoopOnRandomDataLengthsAndStarts) {
     const size_t start = next(64); // any alignment
     const auto bytes = std::span(data).subspan(start, n);
     EXPECT_EQ(BlockChecksum(bytes), DefinedChecksum(bytes)) << n << " bytes from " << start;
+    EXPECT_EQ(BaselineBlockChecksum(bytes, n), DefinedChecksum(bytes))
+        << n << " bytes from " << start;
   }
   // All-0xFF blocks drive every lane's sum through its wrap-around.
   const std::vector<uint8_t> ff(65535, 0xFF);
-  for (uint32_t n : {256u, 65280u, 65535u})
+  for (uint32_t n : {256u, 65280u, 65535u}) {
     EXPECT_EQ(BlockChecksum(ff, n), DefinedChecksum(std::span(ff).first(n))) << n;
+    EXPECT_EQ(BaselineBlockChecksum(ff, n), DefinedChecksum(std::span(ff).first(n))) << n;
+  }
 }
 
 uint32_t ChecksumOf(const std::vector<uint8_t> &file) {
