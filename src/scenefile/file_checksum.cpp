@@ -2,6 +2,7 @@
 
 #include "scenefile/block_checksum.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vis {
@@ -28,14 +29,22 @@ FileChecksumResult ComputeFileChecksum(TStream &file) {
   std::vector<uint32_t> blocks;
   file.Seek(0);
   for (;;) {
-    const size_t n = file.Read(buffer.data(), kChecksumBlockSize);
+    // Bytes in memory are summed where they are; a file's go through the buffer.
+    const size_t want =
+        static_cast<size_t>(std::min<int64_t>(file.Remaining(), kChecksumBlockSize));
+    const uint8_t *block = want > 0 ? file.ReadInPlace(want) : nullptr;
+    size_t n = want;
+    if (!block) {
+      n = file.Read(buffer.data(), kChecksumBlockSize);
+      block = buffer.data();
+    }
     if (n > 0) {
       if (blocks.size() == kMaxChecksumBlocks) {
         r.TooManyBlocks = true;
         break;
       }
-      blocks.push_back(n < kChecksumBlockSize ? FinalBlock(buffer.data(), static_cast<uint32_t>(n))
-                                              : BlockChecksum({buffer.data(), n}));
+      blocks.push_back(n < kChecksumBlockSize ? FinalBlock(block, static_cast<uint32_t>(n))
+                                              : BlockChecksum({block, n}));
     }
     if (n < kChecksumBlockSize)
       break;

@@ -69,9 +69,26 @@ TEST(BlockChecksum, AgreesWithTheByteLoopOnRandomDataLengthsAndStarts) {
   }
 }
 
+// A stream that only copies its bytes out, as a file does.
+class TCopyingStream : public TStream {
+public:
+  explicit TCopyingStream(std::span<const uint8_t> data) : s_(data) {}
+  size_t Read(void *dst, size_t n) override { return s_.Read(dst, n); }
+  void Seek(int64_t position) override { s_.Seek(position); }
+  int64_t Position() const override { return s_.Position(); }
+  int64_t Size() const override { return s_.Size(); }
+
+private:
+  TSpanStream s_;
+};
+
+// Summed in place and through copies: the same checksum.
 uint32_t ChecksumOf(const std::vector<uint8_t> &file) {
   TSpanStream s(file);
-  return ComputeFileChecksum(s).ComputedChecksum;
+  const uint32_t inPlace = ComputeFileChecksum(s).ComputedChecksum;
+  TCopyingStream c(file);
+  EXPECT_EQ(ComputeFileChecksum(c).ComputedChecksum, inPlace) << file.size() << " bytes";
+  return inPlace;
 }
 
 uint32_t ListChecksum(const std::vector<uint32_t> &blocks) {
