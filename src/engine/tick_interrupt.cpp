@@ -37,4 +37,8 @@ bool TickStopped() {
   return g_watch && g_watch->stopped_;
 }
 
+bool RunEndRequested() {
+  return g_hook && g_hook->EndRequested();
+}
+
 } // namespace vis

@@ -51,4 +51,8 @@ bool TickStopRequested(uint32_t work = 1);
 // Whether the tick under way is to stop, without counting work.
 bool TickStopped();
 
+// Outside a tick (while a scene loads): whether the run is to end, asked at once; false
+// without a hook.
+bool RunEndRequested();
+
 } // namespace vis

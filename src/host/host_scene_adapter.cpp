@@ -17,7 +17,7 @@ THostSceneAdapter::~THostSceneAdapter() = default;
 
 void THostSceneAdapter::LoadContainer(TStream &stream, TKeptPlainStream *kept) {
   const ContainerLoad load = LoadSceneContainer(*scene_, stream, nullptr, kept);
-  if (load.LoadFailed && errorBox_)
+  if (load.LoadFailed && !load.EndedByRun && errorBox_)
     errorBox_(kCannotReadMessage);
 }
 

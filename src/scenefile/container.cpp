@@ -92,6 +92,10 @@ ContainerLoad LoadContainer(TStream &stream, const std::function<void(TStream &)
       readRecord(stream);
       budget.Check();
     }
+  } catch (const TLoadEnded &e) {
+    load.LoadFailed = true;
+    load.EndedByRun = true;
+    load.Cause = e.what();
   } catch (const std::exception &e) {
     load.LoadFailed = true;
     load.Cause = e.what();

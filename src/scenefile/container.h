@@ -34,6 +34,8 @@ struct ContainerInfo {
 struct ContainerLoad {
   ContainerInfo Info;
   bool LoadFailed = false;
+  // Failed because the run is to end (TLoadEnded): nothing to report.
+  bool EndedByRun = false;
   std::string Cause;
 };
 

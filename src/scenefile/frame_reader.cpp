@@ -5,6 +5,7 @@
 #include "engine/kinetorama.h"
 #include "engine/sprite.h"
 #include "engine/stream_version.h"
+#include "engine/tick_interrupt.h"
 #include "images/min_gdi_bitmap.h"
 #include "scenefile/frame_media.h"
 #include "scenefile/record_reader.h"
@@ -62,6 +63,10 @@ void TRecordReader::FrameBitmap(TFrame &f) {
 }
 
 void TRecordReader::ReadItem(TFrame &frame, TFrameList &frames) {
+  // A frame's picture can take long to make: a run that is to end need not wait for
+  // the rest of the scene.
+  if (RunEndRequested())
+    throw TLoadEnded();
   frame.LoadFromStream(r_.Stream(), true);
   if (frame.Discarded) // its picture was skipped for lack of system resources
     frames.pop_back();
