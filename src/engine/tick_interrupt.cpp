@@ -37,6 +37,30 @@ bool TickStopped() {
   return g_watch && g_watch->stopped_;
 }
 
+TEndWatch::TEndWatch(std::function<uint32_t()> clockMs, std::function<bool()> endsAtOnce,
+                     std::function<bool()> inputEnds)
+    : clockMs_(std::move(clockMs)), endsAtOnce_(std::move(endsAtOnce)),
+      inputEnds_(std::move(inputEnds)) {
+  SetTickInterrupt(this);
+}
+
+TEndWatch::~TEndWatch() {
+  SetTickInterrupt(nullptr);
+}
+
+bool TEndWatch::EndRequested() {
+  if (endsAtOnce_ && endsAtOnce_())
+    return true;
+  // A 32-bit clock, as every version of Windows has one: the difference holds across
+  // its wrap.
+  const uint32_t now = clockMs_();
+  if (looked_ && now - lastLookMs_ < kInputLookMs)
+    return false;
+  looked_ = true;
+  lastLookMs_ = now;
+  return inputEnds_ && inputEnds_();
+}
+
 bool RunEndRequested() {
   return g_hook && g_hook->EndRequested();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace vis {
 
@@ -13,6 +14,29 @@ public:
   // Whether the run is to end. Asked every few hundred microseconds of a tick's work,
   // so a port answers from a flag and looks at its input only every few milliseconds.
   virtual bool EndRequested() = 0;
+};
+
+// The hook a port installs while a saver runs: `endsAtOnce` (an end signal; may be
+// empty) is asked every time, the saver window's waiting input (`inputEnds`) only every
+// kInputLookMs of the port's millisecond clock, so that the questions cost a tick next
+// to nothing. Installed while it lives.
+class TEndWatch final : public TTickInterrupt {
+public:
+  static constexpr uint32_t kInputLookMs = 10;
+
+  TEndWatch(std::function<uint32_t()> clockMs, std::function<bool()> endsAtOnce,
+            std::function<bool()> inputEnds);
+  ~TEndWatch() override;
+  TEndWatch(const TEndWatch &) = delete;
+  TEndWatch &operator=(const TEndWatch &) = delete;
+
+  bool EndRequested() override;
+
+private:
+  std::function<uint32_t()> clockMs_;
+  std::function<bool()> endsAtOnce_, inputEnds_;
+  uint32_t lastLookMs_ = 0;
+  bool looked_ = false;
 };
 
 // The process-wide hook that ticks ask; none (the default): every tick runs to its end.

@@ -3,8 +3,8 @@
 #include "base/ansi_text.h"
 #include "base/temp_files.h"
 #include "engine/motion/scene_sound_player.h"
+#include "engine/tick_interrupt.h"
 #include "platform/linux/end_signals.h"
-#include "platform/linux/end_watch.h"
 #include "platform/linux/linux_saver_window.h"
 #include "platform/linux/message_box_form.h"
 #include "platform/linux/sdl_mixer_device.h"
@@ -222,7 +222,8 @@ void TLinuxHostPlatform::RunMessageLoop() {
   TEndSignals signals;
   // A slow tick stops early for an end signal and for input that ends the run; the
   // loop below then ends it as usual.
-  TLinuxEndWatch watch([this] { return window_ && window_->EndWaiting(); });
+  TEndWatch watch([] { return static_cast<uint32_t>(MonotonicMs()); }, EndSignalReceived,
+                  [this] { return window_ && window_->EndWaiting(); });
   quit_ = false;
   bool endSent = false;
   while (!quit_) {

@@ -3,13 +3,13 @@
 #include "base/temp_files.h"
 #include "engine/motion/scene_sound_player.h"
 #include "engine/palette_mode.h"
+#include "engine/tick_interrupt.h"
 #include "host/host_scene_adapter.h"
 #include "host/load_scene.h"
 #include "platform/win32/mci_media_device.h"
 #include "platform/win32/screen_capture.h"
 #include "platform/win32/toolhelp_probe.h"
 #include "platform/win32/win32_dialogs.h"
-#include "platform/win32/win32_end_watch.h"
 #include "platform/win32/win32_message_box.h"
 #include "platform/win32/win32_saver_window.h"
 
@@ -153,7 +153,8 @@ void TWin32HostPlatform::ShowWindow(THostWindow window) {
 
 void TWin32HostPlatform::RunMessageLoop() {
   // A slow tick stops early for input that ends the run; the loop below then takes it.
-  TWin32EndWatch watch([this] { return window_ && window_->EndWaiting(); });
+  TEndWatch watch([] { return static_cast<uint32_t>(GetTickCount()); }, nullptr,
+                  [this] { return window_ && window_->EndWaiting(); });
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);
