@@ -3,7 +3,9 @@
 // with the same motion work, so the two can be compared in one binary.
 // Counters: px_per_tick = pixels composed and copied to the window per tick.
 // BM_TickCopiesOnly replays the composed rectangles' two copies alone: the part of a
-// tick that is pixel traffic, whatever the sprites and the bookkeeping cost.
+// tick that is pixel traffic, whatever the sprites and the bookkeeping cost;
+// BM_TickSnowCopies does so for the snow, BM_TickSnowWholeCopies copies the whole frame
+// instead: whether composing the whole frame once would ever move less.
 // BM_TickSnow and BM_TickSnowFullRepaint take the screen width (the height is 9/16 of
 // it) and the number of effect sprites of the snow: how the tick grows with its sprites.
 // They measure the same stretch of the scene whatever the number: the ticks after every
@@ -177,9 +179,9 @@ void BM_TickSnow(benchmark::State &state) {
 
 // Only the two copies of the rectangles the ticks compose (background to screen, screen
 // to window), replayed from recorded ticks: what the pixel traffic alone costs when it
-// is scattered over three screen-sized pictures.
-void BM_TickCopiesOnly(benchmark::State &state) {
-  auto run = MakeRun(static_cast<Scenario>(state.range(0)));
+// is scattered over three screen-sized pictures. With `whole`, each tick instead makes
+// the two copies of the whole frame: what composing the whole frame once would move.
+void ReplayCopies(benchmark::State &state, std::unique_ptr<THeadlessRun> run, bool whole) {
   TKinetorama &scene = run->Scene();
   std::vector<std::vector<TRect>> ticks(240);
   size_t recording = 0;
@@ -188,11 +190,12 @@ void BM_TickCopiesOnly(benchmark::State &state) {
     run->Tick();
   scene.OnChangedRects = nullptr;
   TBitmap &window = run->Window().Content();
-  const TRect all{0, 0, kW, kH};
+  const TRect all{0, 0, scene.ScreenWidth, scene.ScreenHeight};
   int64_t pixels = 0, count = 0;
   size_t next = 0;
+  const std::vector<TRect> wholeFrame{all};
   for (auto _ : state) {
-    for (const TRect &r : ticks[next]) {
+    for (const TRect &r : whole ? wholeFrame : ticks[next]) {
       const TRect c = Intersect(r, all);
       if (c.IsEmpty())
         continue;
@@ -204,6 +207,10 @@ void BM_TickCopiesOnly(benchmark::State &state) {
     ++count;
   }
   Report(state, pixels, count);
+}
+
+void BM_TickCopiesOnly(benchmark::State &state) {
+  ReplayCopies(state, MakeRun(static_cast<Scenario>(state.range(0))), false);
 }
 
 void DrawAll(TSprite &s, TBitmap &screen) {
@@ -250,6 +257,15 @@ void BM_TickSnowFullRepaint(benchmark::State &state) {
   FullRepaint(state, Snow(state), kSnowWindow);
 }
 
+// The snow's rectangles copied as the ticks compose them, against the whole frame.
+void BM_TickSnowCopies(benchmark::State &state) {
+  ReplayCopies(state, Snow(state)(), false);
+}
+
+void BM_TickSnowWholeCopies(benchmark::State &state) {
+  ReplayCopies(state, Snow(state)(), true);
+}
+
 void Scenarios(benchmark::internal::Benchmark *b) {
   b->ArgName("scene")->Arg(kSprites50)->Arg(kSnow500)->Arg(kFullScreen);
   b->Unit(benchmark::kMicrosecond);
@@ -267,5 +283,7 @@ void SnowScaling(benchmark::internal::Benchmark *b) {
 
 BENCHMARK(BM_TickSnow)->Apply(SnowScaling);
 BENCHMARK(BM_TickSnowFullRepaint)->Apply(SnowScaling);
+BENCHMARK(BM_TickSnowCopies)->Apply(SnowScaling);
+BENCHMARK(BM_TickSnowWholeCopies)->Apply(SnowScaling);
 
 } // namespace
