@@ -62,9 +62,9 @@ void TChangedRectsIndex::Index(const std::vector<TRect> &rects) {
   TRect box;
   for (const TRect &r : rects)
     box = Union(box, r);
-  builtExtent_ = TypicalExtent(rects);
-  grid_.Reset(GridArea(box, area_), rects.size(), builtExtent_);
-  settled_.Reset(GridArea(box, area_), rects.size(), builtExtent_);
+  const int64_t extent = TypicalExtent(rects);
+  grid_.Reset(GridArea(box, area_), rects.size(), extent);
+  settled_.Reset(GridArea(box, area_), rects.size(), extent);
   items_.resize(rects.size());
   toItem_.resize(rects.size());
   for (size_t i = 0; i < rects.size(); ++i) {
@@ -227,27 +227,10 @@ bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
   rects.resize(kept);
   toItem_.resize(kept);
   alive_.assign(kept, 1);
-  if (kept <= plainUpTo_) {
-    plain_ = true; // merged down to a short list
-    return merged;
-  }
-  Reindex(rects, merged);
+  // Merged down to a short list: the plain loops from here. Rectangles that grew past
+  // their cells have moved to coarser grids already, so the grid serves as it is.
+  plain_ = kept <= plainUpTo_;
   return merged;
-}
-
-void TChangedRectsIndex::Reindex(const std::vector<TRect> &rects, bool merged) {
-  // Rectangles that merged into far larger ones fill many small cells: a new grid then
-  // costs less than the lookups in the old one.
-  if (!merged || TypicalExtent(rects) <= 2 * builtExtent_)
-    return;
-  // The new grid numbers the items anew: the marks go by position.
-  keep_.resize(rects.size());
-  for (size_t k = 0; k < rects.size(); ++k)
-    keep_[k] = items_[toItem_[k]];
-  Index(rects);
-  for (size_t k = 0; k < rects.size(); ++k)
-    if (!keep_[k].Unsettled)
-      Settle(toItem_[k]);
 }
 
 } // namespace vis

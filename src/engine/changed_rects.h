@@ -74,8 +74,6 @@ private:
   // Marks for another lookup every settled rectangle that grown overlaps and held did
   // not.
   void MarkOverlapped(const TRect &grown, const TRect &held);
-  // After a sweep: a new grid when merging made the rectangles outgrow their cells.
-  void Reindex(const std::vector<TRect> &rects, bool merged);
 
   TRect area_;
   size_t plainUpTo_;
@@ -88,8 +86,6 @@ private:
   std::vector<uint8_t> alive_;  // per position; all set outside a sweep
   std::vector<uint32_t> grown_; // grid items the grow passes enlarged since the last sweep
   std::vector<TRect> held_;     // per grid item in grown_: its extent before
-  std::vector<TItem> keep_;
-  int64_t builtExtent_ = 0; // the rectangles' typical extent at Build
 };
 
 } // namespace vis
