@@ -185,7 +185,7 @@ void TTickComposer::DrawIndexed(const TRect &r) {
   ++lookup_;
   found_.clear();
   auto add = [this](uint32_t id) {
-    if (seen_[id] != lookup_) {
+    if (seen_[id] != lookup_ && seen_[id] != kFinished) {
       seen_[id] = lookup_;
       found_.push_back(id);
     }
@@ -201,8 +201,15 @@ void TTickComposer::DrawIndexed(const TRect &r) {
     if (TickStopRequested())
       return;
     TUnit &u = units_[id];
-    if (!u.Sprite->Hidden)
+    const TSprite &s = *u.Sprite;
+    if (!s.Hidden)
       Visit(u, r);
+    // Drawn and its old place covered, or hidden: no later rectangle changes anything
+    // for it, so none meets it again.
+    if (s.Hidden || (s.Drawn && s.OldRectCovered)) {
+      grid_.Drop(id);
+      seen_[id] = kFinished;
+    }
   }
 }
 

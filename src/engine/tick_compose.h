@@ -59,7 +59,8 @@ private:
   std::vector<uint32_t> always_;  // candidates of every rectangle
   std::vector<uint32_t> pending_; // candidates of the next rectangle
   std::vector<uint32_t> found_;
-  std::vector<uint32_t> seen_; // per unit: the rectangle that last found it
+  std::vector<uint32_t> seen_; // per unit: the rectangle that last found it, or kFinished
+  static constexpr uint32_t kFinished = UINT32_MAX;
   uint32_t lookup_ = 0;
 };
 
