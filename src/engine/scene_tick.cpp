@@ -254,11 +254,11 @@ void TKinetorama::NextTick() {
     out->BeginTick();
   if (!ScreenValid && out)
     out->CopyWhole(BackgroundBitmap);
-  TTickComposer composer(*this, out, PlainComposition, TypicalExtent(rects));
-  for (const TRect &r : rects) {
+  TTickComposer composer(*this, out, PlainComposition, rects);
+  for (size_t k = 0; k < rects.size(); ++k) {
     if (watch.Stopped())
       break;
-    composer.ComposeRect(r);
+    composer.ComposeRect(k);
   }
   if (out)
     out->EndTick();

@@ -36,11 +36,11 @@ void DrawIfWithin(TKinetorama &scene, TSprite &s, const TRect &r) {
 } // namespace
 
 TTickComposer::TTickComposer(TKinetorama &scene, TSceneOutput *output, bool plain,
-                             int64_t typicalExtent)
-    : scene_(scene), output_(output), mode_(plain ? TMode::Plain : TMode::First),
-      typicalExtent_(typicalExtent) {}
+                             const std::vector<TRect> &rects)
+    : scene_(scene), output_(output), mode_(plain ? TMode::Plain : TMode::First), rects_(rects) {}
 
-void TTickComposer::ComposeRect(const TRect &r) {
+void TTickComposer::ComposeRect(size_t k) {
+  const TRect &r = rects_[k];
   if (FreeResourcesPercent() < 11 || r.IsEmpty())
     return;
   const int32_t w = scene_.ScreenWidth, h = scene_.ScreenHeight;
@@ -65,11 +65,11 @@ void TTickComposer::ComposeRect(const TRect &r) {
   case TMode::First:
     DrawFirst(r);
     if (!restructured_ && !TickStopped())
-      BuildIndex();
+      BuildIndex(k);
     mode_ = TMode::Indexed;
     break;
   case TMode::Indexed:
-    DrawIndexed(r);
+    DrawIndexed(k);
     break;
   }
   if (restructured_)
@@ -135,19 +135,37 @@ void TTickComposer::DrawFirst(const TRect &r) {
   }
 }
 
-// Each sprite still to draw sits in the cell of its bounds' top left corner, each still
-// to cover in that of its old place's: a rectangle that lies within R starts in R.
-void TTickComposer::BuildIndex() {
+// The rectangles after the first do not overlap, so a sprite's bounds or old place can
+// lie within only the one that holds its top left corner: each rectangle gets the
+// sprites still to draw whose bounds start in it and those still to cover whose old
+// place does, in list order.
+void TTickComposer::BuildIndex(size_t first) {
+  const size_t n = rects_.size();
+  TRect box;
+  for (size_t k = first + 1; k < n; ++k)
+    box = Union(box, rects_[k]);
+  TRectGrid rects;
+  rects.Reset(GridArea(box, TRect{0, 0, scene_.ScreenWidth, scene_.ScreenHeight}), n,
+              TypicalExtent(rects_));
+  for (size_t k = first + 1; k < n; ++k)
+    if (!rects_[k].IsEmpty())
+      rects.Insert(static_cast<uint32_t>(k), rects_[k]);
+  // The rectangle holding the corner of r (not empty), or n.
+  auto holder = [&](const TRect &r) {
+    size_t found = n;
+    if (rects.Empty())
+      return found;
+    rects.ForEachCandidate(TRect{r.Left, r.Top, r.Left + 1, r.Top + 1}, [&](uint32_t k) {
+      const TRect &c = rects_[k];
+      if (c.Left <= r.Left && r.Left < c.Right && c.Top <= r.Top && r.Top < c.Bottom)
+        found = k;
+    });
+    return found;
+  };
   struct TPlace {
-    uint32_t Id;
-    int32_t X, Y;
+    uint32_t Rect, Unit;
   };
   std::vector<TPlace> places;
-  TRect box;
-  auto place = [&](uint32_t id, const TRect &r) {
-    places.push_back({id, r.Left, r.Top});
-    box = Union(box, TRect{r.Left, r.Top, r.Left + 1, r.Top + 1}); // r not empty: Left < Right
-  };
   for (size_t i = 0; i < units_.size(); ++i) {
     const TUnit &u = units_[i];
     const TSprite &s = *u.Sprite;
@@ -155,61 +173,71 @@ void TTickComposer::BuildIndex() {
       continue; // stays hidden: only its own Draw could change that
     const auto id = static_cast<uint32_t>(i);
     bool always = false;
+    size_t drawIn = n;
     if (!s.Drawn) {
       if (u.Bounds.IsEmpty())
         always = true;
       else
-        place(id, u.Bounds);
+        drawIn = holder(u.Bounds);
       if (s.BoundsUnsettled())
         pending_.push_back(id);
     }
+    if (drawIn < n)
+      places.push_back({static_cast<uint32_t>(drawIn), id});
     if (!s.OldRectCovered) {
       const TRect old = s.GetScreenRect();
-      if (old.IsEmpty())
+      if (old.IsEmpty()) {
         always = true;
-      else
-        place(id, old);
+      } else {
+        const size_t coverIn = holder(old);
+        if (coverIn < n && coverIn != drawIn)
+          places.push_back({static_cast<uint32_t>(coverIn), id});
+      }
     }
     if (always)
       always_.push_back(id);
   }
-  grid_.Reset(GridArea(box, TRect{0, 0, scene_.ScreenWidth, scene_.ScreenHeight}), units_.size(),
-              typicalExtent_);
+  // Per rectangle, its sprites in list order: a counting sort of the places, which
+  // come in list order.
+  start_.assign(n + 1, 0);
   for (const TPlace &p : places)
-    grid_.InsertPoint(p.Id, p.X, p.Y);
+    ++start_[p.Rect + 1];
+  for (size_t k = 0; k < n; ++k)
+    start_[k + 1] += start_[k];
+  held_.resize(places.size());
+  std::vector<uint32_t> next(start_.begin(), start_.end() - 1);
+  for (const TPlace &p : places)
+    held_[next[p.Rect]++] = p.Unit;
   seen_.assign(units_.size(), 0);
 }
 
-void TTickComposer::DrawIndexed(const TRect &r) {
+void TTickComposer::DrawIndexed(size_t k) {
+  const TRect &r = rects_[k];
   // Each candidate once, then in list order.
   ++lookup_;
   found_.clear();
   auto add = [this](uint32_t id) {
-    if (seen_[id] != lookup_ && seen_[id] != kFinished) {
+    if (seen_[id] != lookup_) {
       seen_[id] = lookup_;
       found_.push_back(id);
     }
   };
-  grid_.ForEachCandidate(r, add);
+  for (size_t i = start_[k]; i < start_[k + 1]; ++i)
+    add(held_[i]);
+  const bool more = !always_.empty() || !pending_.empty();
   for (uint32_t id : always_)
     add(id);
   for (uint32_t id : pending_)
     add(id);
   pending_.clear();
-  std::sort(found_.begin(), found_.end());
+  if (more)
+    std::sort(found_.begin(), found_.end());
   for (uint32_t id : found_) {
     if (TickStopRequested())
       return;
     TUnit &u = units_[id];
-    const TSprite &s = *u.Sprite;
-    if (!s.Hidden)
+    if (!u.Sprite->Hidden)
       Visit(u, r);
-    // Drawn and its old place covered, or hidden: no later rectangle changes anything
-    // for it, so none meets it again.
-    if (s.Hidden || (s.Drawn && s.OldRectCovered)) {
-      grid_.Drop(id);
-      seen_[id] = kFinished;
-    }
   }
 }
 

@@ -30,10 +30,12 @@ class TSprite;
 // uncopied; the composer is not used after that.
 class TTickComposer {
 public:
-  // typicalExtent: of the rectangles to come (see TypicalExtent), for the index.
-  TTickComposer(TKinetorama &scene, TSceneOutput *output, bool plain, int64_t typicalExtent = 0);
+  // rects: the tick's changed rectangles, which outlive the composer.
+  TTickComposer(TKinetorama &scene, TSceneOutput *output, bool plain,
+                const std::vector<TRect> &rects);
 
-  void ComposeRect(const TRect &r);
+  // Composes rects[k]; k goes up from 0 by one.
+  void ComposeRect(size_t k);
 
 private:
   enum class TMode { Plain, First, Indexed };
@@ -45,22 +47,22 @@ private:
 
   void DrawPlain(const TRect &r);
   void DrawFirst(const TRect &r);
-  void DrawIndexed(const TRect &r);
+  void DrawIndexed(size_t k);
   void Visit(TUnit &u, const TRect &r);
-  void BuildIndex();
+  void BuildIndex(size_t first);
 
   TKinetorama &scene_;
   TSceneOutput *output_;
   TMode mode_;
   bool restructured_ = false;
-  int64_t typicalExtent_;
+  const std::vector<TRect> &rects_;
   std::vector<TUnit> units_;
-  TRectGrid grid_;
+  std::vector<uint32_t> start_;   // per rectangle after the first: where its units start in held_
+  std::vector<uint32_t> held_;    // units, by the rectangle that holds a corner of theirs
   std::vector<uint32_t> always_;  // candidates of every rectangle
   std::vector<uint32_t> pending_; // candidates of the next rectangle
   std::vector<uint32_t> found_;
-  std::vector<uint32_t> seen_; // per unit: the rectangle that last found it, or kFinished
-  static constexpr uint32_t kFinished = UINT32_MAX;
+  std::vector<uint32_t> seen_; // per unit: the rectangle that last found it
   uint32_t lookup_ = 0;
 };
 
