@@ -150,16 +150,20 @@ void TTickComposer::BuildIndex(size_t first) {
   for (size_t k = first + 1; k < n; ++k)
     if (!rects_[k].IsEmpty())
       rects.Insert(static_cast<uint32_t>(k), rects_[k]);
-  // The rectangle holding the corner of r (not empty), or n.
-  auto holder = [&](const TRect &r) {
+  auto holds = [&](size_t k, const TRect &r) {
+    const TRect &c = rects_[k];
+    return c.Left <= r.Left && r.Left < c.Right && c.Top <= r.Top && r.Top < c.Bottom;
+  };
+  // The rectangle holding the corner of r (not empty), or n; likely the one given.
+  auto holder = [&](const TRect &r, size_t likely) {
+    if (likely < n && holds(likely, r))
+      return likely;
     size_t found = n;
-    if (rects.Empty())
-      return found;
-    rects.ForEachCandidate(TRect{r.Left, r.Top, r.Left + 1, r.Top + 1}, [&](uint32_t k) {
-      const TRect &c = rects_[k];
-      if (c.Left <= r.Left && r.Left < c.Right && c.Top <= r.Top && r.Top < c.Bottom)
-        found = k;
-    });
+    if (!rects.Empty())
+      rects.ForEachCandidate(TRect{r.Left, r.Top, r.Left + 1, r.Top + 1}, [&](uint32_t k) {
+        if (holds(k, r))
+          found = k;
+      });
     return found;
   };
   struct TPlace {
@@ -178,7 +182,7 @@ void TTickComposer::BuildIndex(size_t first) {
       if (u.Bounds.IsEmpty())
         always = true;
       else
-        drawIn = holder(u.Bounds);
+        drawIn = holder(u.Bounds, n);
       if (s.BoundsUnsettled())
         pending_.push_back(id);
     }
@@ -189,7 +193,7 @@ void TTickComposer::BuildIndex(size_t first) {
       if (old.IsEmpty()) {
         always = true;
       } else {
-        const size_t coverIn = holder(old);
+        const size_t coverIn = holder(old, drawIn); // a sprite mostly moves within one
         if (coverIn < n && coverIn != drawIn)
           places.push_back({static_cast<uint32_t>(coverIn), id});
       }
