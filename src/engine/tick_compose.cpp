@@ -7,6 +7,7 @@
 #include "engine/motion/moving.h"
 #include "engine/motion/moving_step.h"
 #include "engine/palette_mode.h"
+#include "engine/rect_grid.h"
 #include "engine/scene_output.h"
 #include "engine/sprite.h"
 #include "engine/tick_interrupt.h"
@@ -135,10 +136,10 @@ void TTickComposer::DrawFirst(const TRect &r) {
   }
 }
 
-// The rectangles after the first do not overlap, so a sprite's bounds or old place can
-// lie within only the one that holds its top left corner: each rectangle gets the
-// sprites still to draw whose bounds start in it and those still to cover whose old
-// place does, in list order.
+// The merge went on until no two rectangles overlapped, so a sprite's bounds or old
+// place can lie within only the one that holds its top left corner: each rectangle
+// after the first gets the sprites still to draw whose bounds start in it and those
+// still to cover whose old place does, in list order.
 void TTickComposer::BuildIndex(size_t first) {
   const size_t n = rects_.size();
   TRect box;

@@ -1,6 +1,5 @@
 #pragma once
 #include "base/rect.h"
-#include "engine/rect_grid.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,8 +16,9 @@ class TSprite;
 //
 // The plain way asks every sprite about every rectangle. The indexed way does so for
 // the first rectangle only, keeps the bounds it learnt and then asks, per rectangle,
-// only the sprites whose bounds or old place can lie within it. It draws, covers and
-// commits exactly as the plain way, and leaves every sprite in the same state:
+// only the sprites whose bounds or old place start in it (the rectangles do not
+// overlap). It draws, covers and commits exactly as the plain way, and leaves every
+// sprite in the same state:
 // - Between two looks at a sprite's bounds nothing changes its path but its own Draw,
 //   after which it is drawn or hidden and is never looked at again this tick.
 // - A look is an uncommitted evaluation, and the sprites keep the look that settled
