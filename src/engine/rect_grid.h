@@ -17,8 +17,8 @@ TRect GridArea(const TRect &box, const TRect &screen);
 // large and small items each sit in a few cells of their own size and a lookup meets
 // few items it does not overlap. Positions outside the area fall into the nearest edge
 // cells, so a lookup of a rectangle meets every item whose rectangle it intersects,
-// anywhere, in that item's grid, and so does a point. Lookups give candidates only;
-// callers test the exact rule themselves.
+// anywhere, in that item's grid. Lookups give candidates only; callers test the exact
+// rule themselves.
 class TRectGrid {
 public:
   // Empties every cell and makes room for items numbered below count. The finest cells
@@ -32,11 +32,6 @@ public:
   // After item id's rectangle grew from `from` (as inserted) to `to`: puts it into the
   // cells `to` touches beyond those of `from`, in a coarser grid when those are many.
   void Extend(uint32_t id, const TRect &from, const TRect &to);
-  // Puts item id into the finest cell of point (x, y).
-  void InsertPoint(uint32_t id, int32_t x, int32_t y) {
-    level_[id] = 0;
-    Push(levels_[0], Column(x), Row(y), id);
-  }
   // Item id is gone: lookups report it no more, and drop its entries as they meet them.
   void Drop(uint32_t id) { level_[id] = kNoLevel; }
 
