@@ -143,15 +143,24 @@ void Jpegs(const fs::path &dir) {
     const char *name;
     int w, h, quality;
     uint8_t settings;
+    bool huge; // the frame header claims 60000 x 60000
   } cases[] = {
-      {"small", 16, 16, 75, 0},
-      {"odd-size-low-quality", 13, 11, 20, 1},
-      {"wide-256-colours-fast", 40, 8, 90, 4},
-      {"grayscale-option", 24, 24, 75, 0x40},
+      {"small", 16, 16, 75, 0, false},
+      {"odd-size-low-quality", 13, 11, 20, 1, false},
+      {"wide-256-colours-fast", 40, 8, 90, 4, false},
+      {"grayscale-option", 24, 24, 75, 0x40, false},
+      // The two-pass quantiser would keep the whole claimed picture.
+      {"huge-256-colours", 16, 16, 75, 1, true},
   };
   for (const auto &c : cases) {
     Bytes file = {c.settings};
-    const Bytes jpeg = vis::test::EncodeJpeg(c.w, c.h, Pattern, c.quality, {"seed"});
+    Bytes jpeg = vis::test::EncodeJpeg(c.w, c.h, Pattern, c.quality, {"seed"});
+    for (size_t i = 0; c.huge && i + 8 < jpeg.size(); ++i)
+      if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+        jpeg[i + 5] = jpeg[i + 7] = 0xEA;
+        jpeg[i + 6] = jpeg[i + 8] = 0x60;
+        break;
+      }
     file.insert(file.end(), jpeg.begin(), jpeg.end());
     Write(dir / (std::string(c.name) + ".jpg"), file);
   }

@@ -154,6 +154,14 @@ bool RunDecode(DecodeJob &job) {
   jpeg_mem_src(&cinfo, job.data, static_cast<unsigned long>(job.size));
   jpeg_read_header(&cinfo, TRUE);
   ApplySettings(cinfo, job.settings);
+  // Before the decoder takes its buffers: the two-pass quantiser and progressive files
+  // keep a whole picture's worth.
+  jpeg_calc_output_dimensions(&cinfo);
+  if (static_cast<int64_t>(cinfo.image_width) * cinfo.image_height > kMaxPixels ||
+      static_cast<int64_t>(cinfo.output_width) * cinfo.output_height > kMaxPixels) {
+    std::snprintf(err.message, sizeof err.message, "Image too big");
+    std::longjmp(err.jump, 1);
+  }
   jpeg_start_decompress(&cinfo);
   const bool colour = cinfo.out_color_space == JCS_RGB && cinfo.out_color_components == 3;
   const bool grey = cinfo.out_color_space == JCS_GRAYSCALE;
@@ -164,10 +172,6 @@ bool RunDecode(DecodeJob &job) {
   const bool indexed = cinfo.quantize_colors || grey;
   const int32_t width = static_cast<int32_t>(cinfo.output_width);
   const int32_t height = static_cast<int32_t>(cinfo.output_height);
-  if (static_cast<int64_t>(width) * height > kMaxPixels) {
-    std::snprintf(err.message, sizeof err.message, "Image too big");
-    std::longjmp(err.jump, 1);
-  }
   job.out->SetSize(width, height);
   if (indexed) {
     job.out->SetPixelFormat(TPixelFormat::pf8bit);

@@ -3,8 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include <string>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace vis {
 namespace {
@@ -158,6 +168,51 @@ std::vector<FatalCase> FatalCases() {
 
 INSTANTIATE_TEST_SUITE_P(Damaged, JpegFatal, ::testing::ValuesIn(FatalCases()),
                          [](const auto &info) { return info.param.name; });
+
+// A frame header past the pixel limit is refused before the decoder takes any buffer,
+// also in the modes that keep a whole picture (the two-pass quantiser: 60000 x 60000
+// would be 10 GB). The load runs in a child whose address space leaves no room for such
+// a buffer, so taking it first fails with the library's message instead.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define JPEG_TEST_UNDER_ASAN 1 // its shadow memory needs the whole address space
+#endif
+#endif
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__) && !defined(JPEG_TEST_UNDER_ASAN)
+// In the child: a gigabyte of room beyond what the process holds, then the load; the
+// exit code tells which error came (0: the pixel limit's).
+[[noreturn]] void LoadWithLittleRoom(const Bytes &data, uint8_t mode) {
+  long pages = 0;
+  if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld", &pages) != 1)
+      pages = 0;
+    std::fclose(f);
+  }
+  const rlim_t room =
+      static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
+  const rlimit limit{room, room};
+  setrlimit(RLIMIT_AS, &limit);
+  TJPEGImage jpeg;
+  jpeg.SetColorMode(mode);
+  try {
+    jpeg.LoadFromBytes(data);
+  } catch (const EJPEGException &e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    std::_Exit(std::strcmp(e.what(), "Image too big") == 0 ? 0 : 1);
+  }
+  std::_Exit(2);
+}
+
+TEST(JpegImageDeathTest, HugeDimensionsAreRefusedBeforeAnyBuffer) {
+  const std::vector<FatalCase> cases = FatalCases();
+  const auto huge = std::find_if(cases.begin(), cases.end(),
+                                 [](const FatalCase &c) { return c.name == "HugeDimensions"; });
+  ASSERT_NE(huge, cases.end());
+  for (uint8_t mode = 0; mode < 3; ++mode)
+    EXPECT_EXIT(LoadWithLittleRoom(huge->data, mode), testing::ExitedWithCode(0), "Image too big")
+        << "colour mode " << int{mode};
+}
+#endif
 
 // Byte flips and cuts of a valid file either decode or raise the picture's error.
 TEST(JpegImage, MutatedFilesNeverEscapeTheError) {
