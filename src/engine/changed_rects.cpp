@@ -22,10 +22,11 @@ int64_t TypicalExtent(const std::vector<TRect> &rects) {
 }
 
 namespace {
-// Intersects, as one expression of comparisons.
+// Intersects, as one expression of comparisons (both are made: no branch).
 inline bool Overlap(const TRect &a, const TRect &b) {
-  return (std::max(a.Left, b.Left) < std::min(a.Right, b.Right)) &
-         (std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom));
+  const bool across = std::max(a.Left, b.Left) < std::min(a.Right, b.Right);
+  const bool down = std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
+  return across & down;
 }
 
 int64_t Area(const TRect &r) {
