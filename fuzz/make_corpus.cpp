@@ -155,12 +155,8 @@ void Jpegs(const fs::path &dir) {
   for (const auto &c : cases) {
     Bytes file = {c.settings};
     Bytes jpeg = vis::test::EncodeJpeg(c.w, c.h, Pattern, c.quality, {"seed"});
-    for (size_t i = 0; c.huge && i + 8 < jpeg.size(); ++i)
-      if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
-        jpeg[i + 5] = jpeg[i + 7] = 0xEA;
-        jpeg[i + 6] = jpeg[i + 8] = 0x60;
-        break;
-      }
+    if (c.huge)
+      vis::test::ClaimJpegSize(jpeg, 60000, 60000);
     file.insert(file.end(), jpeg.begin(), jpeg.end());
     Write(dir / (std::string(c.name) + ".jpg"), file);
   }

@@ -151,18 +151,15 @@ void TTickComposer::BuildIndex(size_t first) {
   for (size_t k = first + 1; k < n; ++k)
     if (!rects_[k].IsEmpty())
       rects.Insert(static_cast<uint32_t>(k), rects_[k]);
-  auto holds = [&](size_t k, const TRect &r) {
-    const TRect &c = rects_[k];
-    return c.Left <= r.Left && r.Left < c.Right && c.Top <= r.Top && r.Top < c.Bottom;
-  };
   // The rectangle holding the corner of r (not empty), or n; likely the one given.
   auto holder = [&](const TRect &r, size_t likely) {
-    if (likely < n && holds(likely, r))
+    const TRect corner{r.Left, r.Top, r.Left + 1, r.Top + 1};
+    if (likely < n && LiesWithin(corner, rects_[likely]))
       return likely;
     size_t found = n;
     if (!rects.Empty())
-      rects.ForEachCandidate(TRect{r.Left, r.Top, r.Left + 1, r.Top + 1}, [&](uint32_t k) {
-        if (holds(k, r))
+      rects.ForEachCandidate(corner, [&](uint32_t k) {
+        if (LiesWithin(corner, rects_[k]))
           found = k;
       });
     return found;

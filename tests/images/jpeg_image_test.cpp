@@ -151,12 +151,7 @@ std::vector<FatalCase> FatalCases() {
       break;
     }
   Bytes huge = good;
-  for (size_t i = 0; i + 8 < huge.size(); ++i)
-    if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {
-      huge[i + 5] = huge[i + 7] = 0xEA; // 60000 x 60000
-      huge[i + 6] = huge[i + 8] = 0x60;
-      break;
-    }
+  test::ClaimJpegSize(huge, 60000, 60000);
   return {
       {"HugeDimensions", huge},
       {"Garbage", Bytes(100, 0x42)},

@@ -45,4 +45,15 @@ std::vector<uint8_t> EncodeJpeg(int w, int h, const TPixelSource &pixel, int qua
   return out;
 }
 
+void ClaimJpegSize(std::vector<uint8_t> &jpeg, uint16_t w, uint16_t h) {
+  for (size_t i = 0; i + 8 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) { // length, precision, height, width
+      jpeg[i + 5] = static_cast<uint8_t>(h >> 8);
+      jpeg[i + 6] = static_cast<uint8_t>(h);
+      jpeg[i + 7] = static_cast<uint8_t>(w >> 8);
+      jpeg[i + 8] = static_cast<uint8_t>(w);
+      return;
+    }
+}
+
 } // namespace vis::test

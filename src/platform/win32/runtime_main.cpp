@@ -19,15 +19,16 @@
 
 namespace {
 
-// The program's own file, as the system's ANSI functions name it.
-std::string OwnProgramPath() {
-  std::vector<char> buffer(MAX_PATH);
+// The program's own file as GetModuleFileNameA or ...W names it.
+template <class Char>
+std::basic_string<Char> ModulePath(DWORD(WINAPI *get)(HMODULE, Char *, DWORD)) {
+  std::vector<Char> buffer(MAX_PATH);
   for (int attempt = 0; attempt < 6; ++attempt) {
-    const DWORD n = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    const DWORD n = get(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (n == 0)
       return {};
     if (n < buffer.size())
-      return std::string(buffer.data(), n);
+      return std::basic_string<Char>(buffer.data(), n);
     buffer.resize(buffer.size() * 2);
   }
   return {};
@@ -51,21 +52,9 @@ bool ToAnsiExactly(const std::wstring &w, std::string &out) {
 // characters the ANSI code page lacks (the ANSI path then holds question marks): its
 // short form, where the volume keeps one. Empty when the ANSI path serves, or nothing does.
 std::string OwnFileToRead() {
-  std::vector<wchar_t> buffer(MAX_PATH);
-  DWORD n = 0;
-  for (int attempt = 0; attempt < 6; ++attempt) {
-    n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (n == 0)
-      return {};
-    if (n < buffer.size())
-      break;
-    buffer.resize(buffer.size() * 2);
-  }
-  if (n >= buffer.size())
-    return {};
-  const std::wstring path(buffer.data(), n);
+  const std::wstring path = ModulePath<wchar_t>(GetModuleFileNameW);
   std::string ansi;
-  if (ToAnsiExactly(path, ansi))
+  if (path.empty() || ToAnsiExactly(path, ansi))
     return {};
   const DWORD shortSize = GetShortPathNameW(path.c_str(), nullptr, 0);
   if (shortSize == 0)
@@ -86,7 +75,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     arguments.erase(arguments.begin()); // the program as started; its path comes from the system
   // The path as the ANSI functions name it chooses the mode and the settings key, as
   // always; the file is read through a path that reaches it.
-  const std::string programPath = OwnProgramPath();
+  const std::string programPath = ModulePath<char>(GetModuleFileNameA);
   const std::string programFile = OwnFileToRead();
 
   try {
