@@ -1,9 +1,9 @@
 #include "tool/cmd_info.h"
 
 #include "base/ansi_text.h"
+#include "engine/kinetorama.h"
 #include "tool/container_json.h"
 #include "tool/load_options.h"
-#include "engine/kinetorama.h"
 #include "tool/scene_json.h"
 #include "tool/scene_loader.h"
 #include "tool/tool_common.h"

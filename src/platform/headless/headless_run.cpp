@@ -3,10 +3,10 @@
 #include "base/random.h"
 #include "base/stream.h"
 #include "engine/frame_media_clock.h"
-#include "engine/scene_sounds.h"
-#include "scenefile/scene_loading.h"
 #include "engine/motion/scene_sound_player.h"
+#include "engine/scene_sounds.h"
 #include "scenefile/frame_media.h"
+#include "scenefile/scene_loading.h"
 
 namespace vis {
 

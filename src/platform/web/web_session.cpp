@@ -1,8 +1,8 @@
 #include "platform/web/web_session.h"
 
 #include "engine/frame.h"
-#include "engine/sprite.h"
 #include "engine/motion/scene_sound_player.h"
+#include "engine/sprite.h"
 #include "platform/web/rgba_picture.h"
 #include "platform/web/web_media_device.h"
 
