@@ -340,5 +340,34 @@ TEST(Win32Dialogs, DialogUnitsOfTheClassicFontAreMeasured) {
   EXPECT_GT(large->CharHeight, units->CharHeight);
 }
 
+// The runtime beside this program carries the icon that its window class and the shell
+// show for every saver file, in the sizes the shell asks for.
+TEST(Win32Runtime, CarriesItsIcon) {
+  wchar_t self[MAX_PATH];
+  const DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
+  ASSERT_GT(n, 0u);
+  std::wstring path(self, n);
+  path = path.substr(0, path.find_last_of(L"\\/") + 1) + L"vistrelle-runtime.exe";
+  HMODULE runtime = LoadLibraryExW(path.c_str(), nullptr,
+                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(runtime, nullptr);
+  EXPECT_NE(FindResourceW(runtime, L"MAINICON", MAKEINTRESOURCEW(14)), nullptr); // RT_GROUP_ICON
+  for (int size : {16, 32, 48}) {
+    HANDLE icon = LoadImageW(runtime, L"MAINICON", IMAGE_ICON, size, size, 0);
+    EXPECT_NE(icon, nullptr) << size;
+    ICONINFO info{};
+    if (icon && GetIconInfo(static_cast<HICON>(icon), &info)) {
+      BITMAP colour{};
+      GetObjectW(info.hbmColor, sizeof colour, &colour);
+      EXPECT_EQ(colour.bmWidth, size);
+      DeleteObject(info.hbmColor);
+      DeleteObject(info.hbmMask);
+    }
+    if (icon)
+      DestroyIcon(static_cast<HICON>(icon));
+  }
+  FreeLibrary(runtime);
+}
+
 } // namespace
 } // namespace vis
