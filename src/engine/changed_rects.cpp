@@ -53,28 +53,38 @@ void TChangedRectsIndex::Build(const std::vector<TRect> &rects) {
   plain_ = rects.size() <= plainUpTo_;
   if (plain_)
     return;
-  Index(rects);
+  Prepare(rects);
   alive_.assign(rects.size(), 1);
   held_.assign(rects.size(), TRect{});
   grown_.clear();
 }
 
-void TChangedRectsIndex::Index(const std::vector<TRect> &rects) {
+void TChangedRectsIndex::Prepare(const std::vector<TRect> &rects) {
   TRect box;
   for (const TRect &r : rects)
     box = Union(box, r);
-  const int64_t extent = TypicalExtent(rects);
-  grid_.Reset(GridArea(box, area_), rects.size(), extent);
-  settled_.Reset(GridArea(box, area_), rects.size(), extent);
+  gridArea_ = GridArea(box, area_);
+  extent_ = TypicalExtent(rects);
+  grid_.Reset(gridArea_, rects.size(), extent_);
+  settled_.Reset(gridArea_, rects.size(), extent_);
   items_.resize(rects.size());
   toItem_.resize(rects.size());
   for (size_t i = 0; i < rects.size(); ++i) {
     const auto item = static_cast<uint32_t>(i);
     items_[i] = {rects[i], item};
     toItem_[i] = item;
-    if (!rects[i].IsEmpty())
-      grid_.Insert(item, rects[i]);
   }
+  indexed_ = false;
+  aheadIndexed_ = false;
+}
+
+void TChangedRectsIndex::IndexFrom(size_t a) {
+  for (size_t k = a; k < toItem_.size(); ++k) {
+    const uint32_t item = toItem_[k];
+    if (alive_[k] && !items_[item].Rect.IsEmpty())
+      grid_.Insert(item, items_[item].Rect);
+  }
+  indexed_ = true;
 }
 
 void TChangedRectsIndex::GrowBy(std::vector<TRect> &rects, const TRect &b) {
@@ -87,6 +97,8 @@ void TChangedRectsIndex::GrowBy(std::vector<TRect> &rects, const TRect &b) {
         c = Union(g, c);
     return;
   }
+  if (!indexed_)
+    IndexFrom(0);
   found_.clear();
   grid_.Collect(b, found_);
   for (uint32_t item : found_) {
@@ -148,74 +160,39 @@ void TChangedRectsIndex::MarkOverlapped(const TRect &grown, const TRect &held) {
   }
 }
 
-bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
-  if (plain_)
-    return MergeChangedRects(rects);
+void TChangedRectsIndex::Join(std::vector<TRect> &rects, size_t a, size_t first,
+                              bool firstIndexed) {
+  const uint32_t self = toItem_[a];
+  uint32_t other = toItem_[first];
+  const TRect u = Union(items_[self].Rect, items_[other].Rect);
+  // The union goes on as the grid item of the larger part, whose entries cover most of
+  // it already: a large rectangle that one small one after another takes in keeps its
+  // entries instead of leaving a copy behind each time.
+  uint32_t kept = self;
+  bool keptIndexed = indexed_;
+  if (Area(items_[other].Rect) > Area(items_[self].Rect)) {
+    std::swap(kept, other);
+    toItem_[a] = kept;
+    toItem_[first] = other;
+    keptIndexed = firstIndexed;
+  }
+  const TRect larger = items_[kept].Rect;
+  if (keptIndexed)
+    grid_.Extend(kept, larger, u);
+  else
+    grid_.Insert(kept, u);
+  items_[kept].Rect = rects[a] = u;
+  items_[kept].Position = static_cast<uint32_t>(a);
+  items_[other].Position = kGone;
+  grid_.Drop(other);
+  settled_.Drop(other);
+  alive_[first] = 0;
+  // What overlapped either part is marked already.
+  Grew(kept, u, larger);
+}
+
+bool TChangedRectsIndex::Compact(std::vector<TRect> &rects) {
   const size_t n = rects.size();
-  // The rectangles the grow passes enlarged look again, and so do those they came to
-  // overlap: one look over the frame each grew by, however often it grew.
-  for (uint32_t item : grown_) {
-    Grew(item, items_[item].Rect, held_[item]);
-    held_[item] = TRect{};
-  }
-  grown_.clear();
-  // During the sweep rectangles keep their positions from its start and deleting one
-  // keeps the others in order, so the first j in list order is the lowest live position
-  // among the overlapping ones, and position i + 1 is the next live one, or the one
-  // after it when the rectangle just deleted stood before i (the rest of the list moved
-  // up by one).
-  auto nextAlive = [&](size_t k) {
-    while (k < n && !alive_[k])
-      ++k;
-    return k;
-  };
-  bool merged = false;
-  for (size_t a = nextAlive(0); a < n && !TickStopRequested();) {
-    const uint32_t self = toItem_[a];
-    const TRect r = items_[self].Rect;
-    bool before = false;
-    if (!r.IsEmpty() && items_[self].Unsettled) {
-      // The lowest of the candidates: one met twice is still the same candidate. Gone
-      // ones stand at kGone, never below first.
-      uint32_t first = kGone;
-      grid_.ForEachCandidate(r, [&](uint32_t item) {
-        // Without branches: whether a candidate overlaps is a coin toss to the CPU.
-        const TItem &it = items_[item];
-        const bool meets = (item != self) & Overlap(r, it.Rect);
-        first = std::min(first, it.Position | (uint32_t{meets} - 1)); // kGone unless it meets r
-      });
-      if (first != kGone) {
-        uint32_t other = toItem_[first];
-        const TRect u = Union(r, items_[other].Rect);
-        // The union goes on as the grid item of the larger part, whose entries cover
-        // most of it already: a large rectangle that one small one after another takes
-        // in keeps its entries instead of leaving a copy behind each time.
-        uint32_t kept = self;
-        if (Area(items_[other].Rect) > Area(r)) {
-          std::swap(kept, other);
-          toItem_[a] = kept;
-          toItem_[first] = other;
-        }
-        const TRect larger = items_[kept].Rect;
-        grid_.Extend(kept, larger, u);
-        items_[kept].Rect = rects[a] = u;
-        items_[kept].Position = static_cast<uint32_t>(a);
-        items_[other].Position = kGone;
-        grid_.Drop(other);
-        settled_.Drop(other);
-        alive_[first] = 0;
-        before = first < a;
-        merged = true;
-        // What overlapped either part is marked already.
-        Grew(kept, u, larger);
-      } else {
-        Settle(self);
-      }
-    }
-    a = nextAlive(a + 1);
-    if (before)
-      a = nextAlive(a + 1);
-  }
   size_t kept = 0;
   for (size_t k = 0; k < n; ++k) {
     if (!alive_[k])
@@ -231,7 +208,124 @@ bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
   // Merged down to a short list: the plain loops from here. Rectangles that grew past
   // their cells have moved to coarser grids already, so the grid serves as it is.
   plain_ = kept <= plainUpTo_;
-  return merged;
+  return kept < n;
+}
+
+size_t TChangedRectsIndex::NextAlive(size_t k) const {
+  while (k < alive_.size() && !alive_[k])
+    ++k;
+  return k;
+}
+
+bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
+  if (plain_)
+    return MergeChangedRects(rects);
+  if (!indexed_)
+    return FirstSweep(rects);
+  const size_t n = rects.size();
+  // The rectangles the grow passes enlarged look again, and so do those they came to
+  // overlap: one look over the frame each grew by, however often it grew.
+  for (uint32_t item : grown_) {
+    Grew(item, items_[item].Rect, held_[item]);
+    held_[item] = TRect{};
+  }
+  grown_.clear();
+  // During the sweep rectangles keep their positions from its start and deleting one
+  // keeps the others in order, so the first j in list order is the lowest live position
+  // among the overlapping ones, and position i + 1 is the next live one, or the one
+  // after it when the rectangle just deleted stood before i (the rest of the list moved
+  // up by one).
+  for (size_t a = NextAlive(0); a < n && !TickStopRequested();) {
+    const uint32_t self = toItem_[a];
+    const TRect r = items_[self].Rect;
+    bool before = false;
+    if (!r.IsEmpty() && items_[self].Unsettled) {
+      // The lowest of the candidates: one met twice is still the same candidate. Gone
+      // ones stand at kGone, never below first.
+      uint32_t first = kGone;
+      grid_.ForEachCandidate(r, [&](uint32_t item) {
+        // Without branches: whether a candidate overlaps is a coin toss to the CPU.
+        const TItem &it = items_[item];
+        const bool meets = (item != self) & Overlap(r, it.Rect);
+        first = std::min(first, it.Position | (uint32_t{meets} - 1)); // kGone unless it meets r
+      });
+      if (first != kGone) {
+        Join(rects, a, first, true);
+        before = first < a;
+      } else {
+        Settle(self);
+      }
+    }
+    a = NextAlive(a + 1);
+    if (before)
+      a = NextAlive(a + 1);
+  }
+  return Compact(rects);
+}
+
+// The first sweep of a list that no grow pass has looked at: the grid holds only the
+// rectangles the sweep has passed, so a lookup meets neither itself nor those ahead,
+// and the grid ends up with the survivors alone. Ahead of the looker everything is as
+// collected, so the lowest position there that it overlaps is mostly the very next
+// one (a sprite's old and new place); only when that one misses does a grid of the
+// rectangles ahead answer.
+bool TChangedRectsIndex::FirstSweep(std::vector<TRect> &rects) {
+  const size_t n = rects.size();
+  size_t a = NextAlive(0);
+  for (; a < n && !TickStopRequested();) {
+    const uint32_t self = toItem_[a];
+    const TRect r = items_[self].Rect;
+    bool before = false;
+    if (!r.IsEmpty()) {
+      uint32_t first = kGone;
+      grid_.ForEachCandidate(r, [&](uint32_t item) {
+        const TItem &it = items_[item];
+        first = std::min(first, it.Position | (uint32_t{Overlap(r, it.Rect)} - 1));
+      });
+      if (first == kGone)
+        first = FirstAhead(a, r);
+      if (first != kGone) {
+        before = first < a;
+        Join(rects, a, first, before);
+      } else {
+        grid_.Insert(self, r);
+        Settle(self);
+      }
+    }
+    a = NextAlive(a + 1);
+    if (before && a < n) {
+      const uint32_t passed = toItem_[a];
+      if (!items_[passed].Rect.IsEmpty())
+        grid_.Insert(passed, items_[passed].Rect);
+      a = NextAlive(a + 1);
+    }
+  }
+  IndexFrom(a); // the rest of a sweep cut short
+  return Compact(rects);
+}
+
+uint32_t TChangedRectsIndex::FirstAhead(size_t a, const TRect &r) {
+  const size_t next = NextAlive(a + 1);
+  if (next == alive_.size())
+    return kGone;
+  if (Overlap(r, items_[toItem_[next]].Rect))
+    return static_cast<uint32_t>(next);
+  if (!aheadIndexed_) {
+    // Ahead of the looker every position still holds its own item, as collected.
+    ahead_.Reset(gridArea_, alive_.size(), extent_);
+    for (size_t k = next; k < alive_.size(); ++k)
+      if (alive_[k] && !items_[k].Rect.IsEmpty())
+        ahead_.Insert(static_cast<uint32_t>(k), items_[k].Rect);
+    aheadIndexed_ = true;
+  }
+  uint32_t first = kGone;
+  ahead_.ForEachCandidate(r, [&](uint32_t item) {
+    // Passed ones stand at a or before, gone ones at kGone.
+    const TItem &it = items_[item];
+    const bool meets = (it.Position > a) & Overlap(r, it.Rect);
+    first = std::min(first, it.Position | (uint32_t{meets} - 1));
+  });
+  return first;
 }
 
 } // namespace vis

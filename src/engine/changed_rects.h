@@ -32,6 +32,8 @@ bool MergeChangedRects(std::vector<TRect> &rects);
 // came to overlap. One whose lookup found nothing overlaps nothing until a rectangle
 // grows over it, and that one marks it, so a sweep over a settled list costs a pass.
 // The settled ones have a grid of their own: a growing rectangle looks only for them.
+// A first sweep that no grow pass came before builds the grid as it goes, from the
+// rectangles it has passed (see FirstSweep).
 class TChangedRectsIndex {
 public:
   // Up to this many rectangles a pass over the list costs less than keeping a grid.
@@ -43,9 +45,9 @@ public:
       : area_(area), plainUpTo_(plainUpTo) {}
   const TRect &IndexedArea() const { return area_; }
 
-  // Indexes the rectangles of rects, forgetting any earlier list but keeping the memory.
-  // The index then follows the list through GrowBy and Merge; a list changed otherwise
-  // needs Build again.
+  // Takes the rectangles of rects, forgetting any earlier list but keeping the memory;
+  // the first GrowBy or Merge indexes them. The index then follows the list through
+  // GrowBy and Merge; a list changed otherwise needs Build again.
   void Build(const std::vector<TRect> &rects);
   // Every rectangle of rects that b intersects becomes the union of both. A plain pass
   // over the list would do the same: each rectangle's change depends on it and b only.
@@ -63,8 +65,22 @@ private:
     bool Unsettled = true; // may overlap another rectangle
   };
 
-  // The grid over rects, whose positions become the items.
-  void Index(const std::vector<TRect> &rects);
+  // Items for rects, one per position, and empty grids over them.
+  void Prepare(const std::vector<TRect> &rects);
+  // Puts the live rectangles from position a on into the grid, which then holds all.
+  void IndexFrom(size_t a);
+  // The first live position from k on (the end when none is).
+  size_t NextAlive(size_t k) const;
+  // The sweep's merge of the rectangle at first into the looker at a. firstIndexed:
+  // whether the grid holds the one at first.
+  void Join(std::vector<TRect> &rects, size_t a, size_t first, bool firstIndexed);
+  // Closes the gaps of a sweep; true when anything merged.
+  bool Compact(std::vector<TRect> &rects);
+  // The first sweep of a list that the grow passes left alone.
+  bool FirstSweep(std::vector<TRect> &rects);
+  // In the first sweep, the lowest live position after a whose rectangle meets r, or
+  // kGone.
+  uint32_t FirstAhead(size_t a, const TRect &r);
   // A rectangle that overlaps nothing, and one that may overlap something again.
   void Settle(uint32_t item);
   void Unsettle(uint32_t item);
@@ -77,9 +93,14 @@ private:
 
   TRect area_;
   size_t plainUpTo_;
-  bool plain_ = false;           // no grid: the list is short
-  TRectGrid grid_;               // items: the positions the rectangles had at Build
-  TRectGrid settled_;            // the settled ones alone: those that marks are for
+  bool plain_ = false;   // no grid: the list is short
+  TRectGrid grid_;       // items: the positions the rectangles had at Build
+  TRectGrid settled_;    // the settled ones alone: those that marks are for
+  TRectGrid ahead_;      // in a first sweep, if needed: the rectangles ahead
+  bool indexed_ = false; // the grid holds every live rectangle
+  bool aheadIndexed_ = false;
+  TRect gridArea_;               // of the three grids
+  int64_t extent_ = 0;           // their rectangles' typical extent
   std::vector<TItem> items_;     // per grid item
   std::vector<uint32_t> toItem_; // per position: its grid item
   std::vector<uint32_t> found_;

@@ -3,7 +3,8 @@
 // outside the indexed area and at the ends of the 32-bit range; and lists of tiny
 // rectangles (the grid's finest cells) with a few large ones among them; crowded ones
 // that merge in chains. Short lists skip the grid: that way too, and across the change
-// from one way to the other.
+// from one way to the other. Lists as a tick collects them (each sprite's old place, then
+// its new one) go through a first sweep that no grow pass has looked at.
 #include "engine/changed_rects.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,42 @@ Rects RandomRects(std::mt19937 &rng, int n, Generator make = RandomRect) {
   return r;
 }
 
+// Old and new places: mostly a step of a few pixels, now and then a jump, a sprite that
+// had no place yet or one that shrank to nothing.
+Rects RandomMoves(std::mt19937 &rng, int n, Generator make) {
+  auto pick = [&](int32_t lo, int32_t hi) {
+    return std::uniform_int_distribution<int32_t>(lo, hi)(rng);
+  };
+  Rects r;
+  while (static_cast<int>(r.size()) < n) {
+    const TRect old = make(rng);
+    TRect now = old;
+    switch (pick(0, 15)) {
+    case 0:
+      now = make(rng);
+      break;
+    case 1:
+      r.push_back({});
+      r.push_back(old);
+      continue;
+    case 2:
+      now = {};
+      break;
+    default: {
+      const int32_t dx = pick(-4, 4), dy = pick(-4, 4);
+      const int32_t far = 1 << 20; // no step at the ends of the range
+      if (!old.IsEmpty() && old.Left > -far && old.Top > -far && old.Right < far &&
+          old.Bottom < far)
+        now = {old.Left + dx, old.Top + dy, old.Right + dx, old.Bottom + dy};
+    }
+    }
+    r.push_back(old);
+    r.push_back(now);
+  }
+  r.resize(static_cast<size_t>(n));
+  return r;
+}
+
 void PlainGrow(Rects &rects, const TRect &b) {
   if (b.IsEmpty())
     return;
@@ -90,6 +127,7 @@ struct Mix {
   bool BuildEverySweep; // else one index follows the list through all sweeps
   size_t PlainUpTo;     // 0: always the grid
   int Smallest;         // lists of this many rectangles and up to 119 more
+  bool Moves = false;   // old and new places, not grown before the first sweep
 };
 
 class ChangedRectsIndexMix : public testing::TestWithParam<Mix> {};
@@ -99,7 +137,8 @@ TEST_P(ChangedRectsIndexMix, GrowsAndMergesAsThePlainLoops) {
   std::mt19937 rng(7);
   for (int round = 0; round < 300; ++round) {
     const int n = GetParam().Smallest + round % 120;
-    Rects plain = RandomRects(rng, n, make);
+    const bool moves = GetParam().Moves;
+    Rects plain = moves ? RandomMoves(rng, n, make) : RandomRects(rng, n, make);
     Rects indexed = plain;
     TChangedRectsIndex index(kArea, GetParam().PlainUpTo);
     bool plainMerged = true, indexedMerged = true;
@@ -107,8 +146,8 @@ TEST_P(ChangedRectsIndexMix, GrowsAndMergesAsThePlainLoops) {
     for (int sweep = 0; plainMerged; ++sweep) {
       if (GetParam().BuildEverySweep && sweep > 0)
         index.Build(indexed);
-      for (const TRect &b : RandomRects(rng, 1 + n / 4, make)) { // growing between merges
-        PlainGrow(plain, b);
+      for (const TRect &b : RandomRects(rng, moves && sweep == 0 ? 0 : 1 + n / 4, make)) {
+        PlainGrow(plain, b); // growing between merges
         index.GrowBy(indexed, b);
       }
       ASSERT_EQ(plain, indexed) << "round " << round << " sweep " << sweep << " grow";
@@ -120,17 +159,19 @@ TEST_P(ChangedRectsIndexMix, GrowsAndMergesAsThePlainLoops) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Mixes, ChangedRectsIndexMix,
-                         testing::Values(Mix{&RandomRect, false, 0, 1},
-                                         Mix{&RandomTinyRect, false, 0, 1},
-                                         Mix{&RandomRect, true, 0, 1},
-                                         // short lists without a grid; grids that merge down
-                                         // to short lists
-                                         Mix{&RandomRect, false, 128, 1},
-                                         Mix{&RandomTinyRect, false, 128, 100},
-                                         // long lists that merge over many sweeps
-                                         Mix{&RandomCrowdedRect, false, 0, 200},
-                                         Mix{&RandomCrowdedRect, false, 128, 300}));
+INSTANTIATE_TEST_SUITE_P(
+    Mixes, ChangedRectsIndexMix,
+    testing::Values(Mix{&RandomRect, false, 0, 1}, Mix{&RandomTinyRect, false, 0, 1},
+                    Mix{&RandomRect, true, 0, 1},
+                    // short lists without a grid; grids that merge down to short lists
+                    Mix{&RandomRect, false, 128, 1}, Mix{&RandomTinyRect, false, 128, 100},
+                    // long lists that merge over many sweeps
+                    Mix{&RandomCrowdedRect, false, 0, 200},
+                    Mix{&RandomCrowdedRect, false, 128, 300},
+                    // as a tick collects them
+                    Mix{&RandomRect, false, 0, 1, true}, Mix{&RandomTinyRect, false, 0, 1, true},
+                    Mix{&RandomCrowdedRect, false, 0, 200, true},
+                    Mix{&RandomCrowdedRect, false, 128, 300, true}));
 
 } // namespace
 } // namespace vis
