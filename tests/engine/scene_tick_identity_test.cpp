@@ -112,6 +112,16 @@ void CrowdedScene(TKinetorama &scene) {
   }
 }
 
+// Effect sprites alone, all moving, so that no grow pass comes before a tick's first
+// merge sweep: a dense snow whose old and new places overlap, and scattered ones that
+// jump, whose do not.
+void FlakesAloneScene(TKinetorama &scene) {
+  TSprite &snow = Picture(scene, 6, 6, 0x00FFFFFFu);
+  Effects(snow, skStream, 400, 40, 3).EffectAngle = 275;
+  TSprite &s = Picture(scene, 10, 10, 0x00FF8000u);
+  Effects(s, skScatter, 60, 10, 1).Duration = 3;
+}
+
 void ScatterScene(TKinetorama &scene) {
   StillBlock(scene);
   TSprite &s = Picture(scene, 24, 24, 0x00FF8000u, 2, 2);
@@ -409,6 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IdentityCase{"Scatter", ScatterScene, nullptr, 220, false},
                       IdentityCase{"Burst", BurstScene, nullptr, 220, false},
                       IdentityCase{"Crowded", CrowdedScene, nullptr, 160, false},
+                      IdentityCase{"FlakesAlone", FlakesAloneScene, nullptr, 160, false},
                       IdentityCase{"CrowdedLowResources", CrowdedScene, nullptr, 120, true},
                       IdentityCase{"Mixed", MixedScene, PutFlipOnItsBounce, 260, false},
                       IdentityCase{"MixedLowResources", MixedScene, PutFlipOnItsBounce, 220, true}),
