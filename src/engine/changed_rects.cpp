@@ -160,6 +160,20 @@ void TChangedRectsIndex::MarkOverlapped(const TRect &grown, const TRect &held) {
   }
 }
 
+template <class F>
+uint32_t TChangedRectsIndex::LowestMeeting(TRectGrid &grid, const TRect &r, F counts) const {
+  // One met twice is still the same candidate; gone ones stand at kGone, never below.
+  uint32_t first = kGone;
+  grid.ForEachCandidate(r, [&](uint32_t item) {
+    // Without branches: whether a candidate overlaps is a coin toss to the CPU.
+    const TItem &it = items_[item];
+    const bool admitted = counts(item), overlaps = Overlap(r, it.Rect);
+    const bool meets = admitted & overlaps;
+    first = std::min(first, it.Position | (uint32_t{meets} - 1)); // kGone unless it meets r
+  });
+  return first;
+}
+
 void TChangedRectsIndex::Join(std::vector<TRect> &rects, size_t a, size_t first,
                               bool firstIndexed) {
   const uint32_t self = toItem_[a];
@@ -240,15 +254,7 @@ bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
     const TRect r = items_[self].Rect;
     bool before = false;
     if (!r.IsEmpty() && items_[self].Unsettled) {
-      // The lowest of the candidates: one met twice is still the same candidate. Gone
-      // ones stand at kGone, never below first.
-      uint32_t first = kGone;
-      grid_.ForEachCandidate(r, [&](uint32_t item) {
-        // Without branches: whether a candidate overlaps is a coin toss to the CPU.
-        const TItem &it = items_[item];
-        const bool meets = (item != self) & Overlap(r, it.Rect);
-        first = std::min(first, it.Position | (uint32_t{meets} - 1)); // kGone unless it meets r
-      });
+      const uint32_t first = LowestMeeting(grid_, r, [&](uint32_t item) { return item != self; });
       if (first != kGone) {
         Join(rects, a, first, true);
         before = first < a;
@@ -277,11 +283,8 @@ bool TChangedRectsIndex::FirstSweep(std::vector<TRect> &rects) {
     const TRect r = items_[self].Rect;
     bool before = false;
     if (!r.IsEmpty()) {
-      uint32_t first = kGone;
-      grid_.ForEachCandidate(r, [&](uint32_t item) {
-        const TItem &it = items_[item];
-        first = std::min(first, it.Position | (uint32_t{Overlap(r, it.Rect)} - 1));
-      });
+      // The grid holds neither the looker nor anything ahead of it.
+      uint32_t first = LowestMeeting(grid_, r, [](uint32_t) { return true; });
       if (first == kGone)
         first = FirstAhead(a, r);
       if (first != kGone) {
@@ -318,14 +321,8 @@ uint32_t TChangedRectsIndex::FirstAhead(size_t a, const TRect &r) {
         ahead_.Insert(static_cast<uint32_t>(k), items_[k].Rect);
     aheadIndexed_ = true;
   }
-  uint32_t first = kGone;
-  ahead_.ForEachCandidate(r, [&](uint32_t item) {
-    // Passed ones stand at a or before, gone ones at kGone.
-    const TItem &it = items_[item];
-    const bool meets = (it.Position > a) & Overlap(r, it.Rect);
-    first = std::min(first, it.Position | (uint32_t{meets} - 1));
-  });
-  return first;
+  // Passed ones stand at a or before.
+  return LowestMeeting(ahead_, r, [&](uint32_t item) { return items_[item].Position > a; });
 }
 
 } // namespace vis

@@ -69,6 +69,9 @@ private:
   void Prepare(const std::vector<TRect> &rects);
   // Puts the live rectangles from position a on into the grid, which then holds all.
   void IndexFrom(size_t a);
+  // The lowest position of the rectangles in grid that meet r and that counts(item)
+  // admits, or kGone.
+  template <class F> uint32_t LowestMeeting(TRectGrid &grid, const TRect &r, F counts) const;
   // The first live position from k on (the end when none is).
   size_t NextAlive(size_t k) const;
   // The sweep's merge of the rectangle at first into the looker at a. firstIndexed:
