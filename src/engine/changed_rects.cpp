@@ -69,6 +69,7 @@ void TChangedRectsIndex::Prepare(const std::vector<TRect> &rects) {
   settled_.Reset(gridArea_, rects.size(), extent_);
   items_.resize(rects.size());
   toItem_.resize(rects.size());
+  marks_.clear();
   for (size_t i = 0; i < rects.size(); ++i) {
     const auto item = static_cast<uint32_t>(i);
     items_[i] = {rects[i], item};
@@ -133,18 +134,20 @@ void TChangedRectsIndex::Settle(uint32_t item) {
 }
 
 void TChangedRectsIndex::Unsettle(uint32_t item) {
-  if (!items_[item].Unsettled) {
-    items_[item].Unsettled = true;
+  TItem &it = items_[item];
+  if (!it.Unsettled || it.Marks != kNoMarks) {
+    it.Unsettled = true;
+    it.Marks = kNoMarks;
     settled_.Drop(item);
   }
 }
 
 void TChangedRectsIndex::Grew(uint32_t item, const TRect &grown, const TRect &held) {
   Unsettle(item);
-  MarkOverlapped(grown, held);
+  MarkOverlapped(item, grown, held);
 }
 
-void TChangedRectsIndex::MarkOverlapped(const TRect &grown, const TRect &held) {
+void TChangedRectsIndex::MarkOverlapped(uint32_t by, const TRect &grown, const TRect &held) {
   if (settled_.Empty())
     return; // early in a tick's first sweep
   // Whatever overlapped held is marked already, so only the frame of grown around it
@@ -153,9 +156,12 @@ void TChangedRectsIndex::MarkOverlapped(const TRect &grown, const TRect &held) {
     if (part.IsEmpty())
       continue;
     settled_.ForEachCandidate(part, [&](uint32_t item) {
-      const TItem &it = items_[item];
-      if (it.Position != kGone && Intersects(part, it.Rect))
-        Unsettle(item);
+      TItem &it = items_[item];
+      if (it.Position != kGone && Intersects(part, it.Rect)) {
+        it.Unsettled = true;
+        marks_.push_back({by, it.Marks}); // one met twice is marked twice: no matter
+        it.Marks = static_cast<int32_t>(marks_.size() - 1);
+      }
     });
   }
 }
@@ -225,6 +231,19 @@ bool TChangedRectsIndex::Compact(std::vector<TRect> &rects) {
   return kept < n;
 }
 
+// A rectangle settled when it overlapped nothing, and each that came to overlap it since
+// grew over it and marked it. One that was merged away marked it in vain: the part kept
+// grew over whatever the other part overlapped, and marked that itself.
+uint32_t TChangedRectsIndex::LowestMarking(uint32_t item) const {
+  uint32_t first = kGone; // gone ones stand at kGone
+  for (int32_t m = items_[item].Marks; m != kNoMarks;) {
+    const TMark &mark = marks_[static_cast<size_t>(m)];
+    first = std::min(first, items_[mark.By].Position);
+    m = mark.Next;
+  }
+  return first;
+}
+
 size_t TChangedRectsIndex::NextAlive(size_t k) const {
   while (k < alive_.size() && !alive_[k])
     ++k;
@@ -254,7 +273,10 @@ bool TChangedRectsIndex::Merge(std::vector<TRect> &rects) {
     const TRect r = items_[self].Rect;
     bool before = false;
     if (!r.IsEmpty() && items_[self].Unsettled) {
-      const uint32_t first = LowestMeeting(grid_, r, [&](uint32_t item) { return item != self; });
+      const uint32_t first =
+          items_[self].Marks != kNoMarks
+              ? LowestMarking(self)
+              : LowestMeeting(grid_, r, [&](uint32_t item) { return item != self; });
       if (first != kGone) {
         Join(rects, a, first, true);
         before = first < a;

@@ -31,7 +31,9 @@ bool MergeChangedRects(std::vector<TRect> &rects);
 // at first, then those that grew since their last lookup and those that a growing one
 // came to overlap. One whose lookup found nothing overlaps nothing until a rectangle
 // grows over it, and that one marks it, so a sweep over a settled list costs a pass.
-// The settled ones have a grid of their own: a growing rectangle looks only for them.
+// The settled ones have a grid of their own: a growing rectangle looks only for them,
+// and each it meets keeps a mark of it. Those marks are all that a settled rectangle
+// overlaps, so its next lookup takes the lowest of them instead of the grid.
 // A first sweep that no grow pass came before builds the grid as it goes, from the
 // rectangles it has passed (see FirstSweep).
 class TChangedRectsIndex {
@@ -63,6 +65,14 @@ private:
     TRect Rect;            // its rectangle now
     uint32_t Position;     // where it stands in the list (from the sweep's start), or kGone
     bool Unsettled = true; // may overlap another rectangle
+    // The newest mark left by a rectangle that grew over it while it was settled, or
+    // kNoMarks. A marked one stays in settled_, so that later growth marks it too.
+    int32_t Marks = kNoMarks;
+  };
+  static constexpr int32_t kNoMarks = -1;
+  struct TMark {
+    uint32_t By;  // the grid item whose rectangle grew over the marked one
+    int32_t Next; // the marked one's mark before it, or kNoMarks
   };
 
   // Items for rects, one per position, and empty grids over them.
@@ -84,15 +94,17 @@ private:
   // In the first sweep, the lowest live position after a whose rectangle meets r, or
   // kGone.
   uint32_t FirstAhead(size_t a, const TRect &r);
-  // A rectangle that overlaps nothing, and one that may overlap something again.
+  // A rectangle that overlaps nothing, and one that looks through the grid again.
   void Settle(uint32_t item);
   void Unsettle(uint32_t item);
   // After item's rectangle grew to grown from held (within grown): it looks again, and so
   // do the settled rectangles that grown overlaps and held did not.
   void Grew(uint32_t item, const TRect &grown, const TRect &held);
-  // Marks for another lookup every settled rectangle that grown overlaps and held did
-  // not.
-  void MarkOverlapped(const TRect &grown, const TRect &held);
+  // Marks every settled rectangle that grown (item's rectangle) overlaps and held did not
+  // as one that item overlaps.
+  void MarkOverlapped(uint32_t item, const TRect &grown, const TRect &held);
+  // The lowest position of the rectangles that marked item, or kGone.
+  uint32_t LowestMarking(uint32_t item) const;
 
   TRect area_;
   size_t plainUpTo_;
@@ -107,6 +119,7 @@ private:
   std::vector<TItem> items_;     // per grid item
   std::vector<uint32_t> toItem_; // per position: its grid item
   std::vector<uint32_t> found_;
+  std::vector<TMark> marks_;    // every mark of the tick
   std::vector<uint8_t> alive_;  // per position; all set outside a sweep
   std::vector<uint32_t> grown_; // grid items the grow passes enlarged since the last sweep
   std::vector<TRect> held_;     // per grid item in grown_: its extent before

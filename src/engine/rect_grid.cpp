@@ -45,10 +45,11 @@ void TRectGrid::Reset(const TRect &area, size_t count, int64_t typicalExtent) {
       break; // every rectangle fits here
   }
   if (cells_.size() < cells || ++reset_ == 0) {
-    cells_.assign(std::max(cells, cells_.size()), TCell{-1, 0});
+    cells_.assign(std::max(cells, cells_.size()), TCell{0, 0, -1, {}});
     reset_ = 0;
   }
   entries_.clear();
+  filled_ = false;
   seen_.assign(count, 0);
   level_.assign(count, kNoLevel);
   lookup_ = 0;

@@ -36,7 +36,7 @@ public:
   void Drop(uint32_t id) { level_[id] = kNoLevel; }
 
   // Whether no item has been put in since the last Reset.
-  bool Empty() const { return entries_.empty(); }
+  bool Empty() const { return !filled_; }
 
   // Appends to out, once each, the items in the cells that r touches (r not empty).
   void Collect(const TRect &r, std::vector<uint32_t> &out);
@@ -56,7 +56,17 @@ public:
           TCell &cell = cells_[level.First + static_cast<size_t>(y) * level.Cols + x];
           if (cell.Reset != reset_)
             continue; // empty since the last Reset
-          int32_t *link = &cell.Head;
+          for (uint32_t i = 0; i < cell.Count;) {
+            const uint32_t id = cell.Ids[i];
+            if (level_[id] != k) {
+              cell.Ids[i] = cell.Ids[--cell.Count];
+              --level.Entries;
+              continue;
+            }
+            f(id);
+            ++i;
+          }
+          int32_t *link = &cell.More;
           while (*link >= 0) {
             TEntry &e = entries_[static_cast<size_t>(*link)];
             if (level_[e.Id] != k) {
@@ -114,11 +124,19 @@ private:
   void Push(TLevel &l, int32_t col, int32_t row, uint32_t id) {
     TCell &cell = cells_[l.First + static_cast<size_t>(row) * static_cast<size_t>(l.Cols) +
                          static_cast<size_t>(col)];
-    if (cell.Reset != reset_)
-      cell = {-1, reset_};
-    entries_.push_back({id, cell.Head});
-    cell.Head = static_cast<int32_t>(entries_.size() - 1);
+    if (cell.Reset != reset_) {
+      cell.Reset = reset_;
+      cell.Count = 0;
+      cell.More = -1;
+    }
+    if (cell.Count < kInline) {
+      cell.Ids[cell.Count++] = id;
+    } else {
+      entries_.push_back({id, cell.More});
+      cell.More = static_cast<int32_t>(entries_.size() - 1);
+    }
     ++l.Entries;
+    filled_ = true;
   }
   void InsertAt(TLevel &l, const TSpan &s, uint32_t id) {
     for (int32_t y = s.Y0; y <= s.Y1; ++y)
@@ -129,15 +147,20 @@ private:
   int64_t left_ = 0, top_ = 0;
   int32_t shift_ = 6, cols_ = 1, rows_ = 1; // the finest grid
   std::vector<TLevel> levels_;              // finest first
-  // Per cell of every grid: its last entry, valid when the cell's Reset is reset_, so
-  // that a Reset over at most as many cells as before touches none of them.
+  // Per cell of every grid: its first few items in place, the rest in a chain; valid
+  // when the cell's Reset is reset_, so that a Reset over at most as many cells as
+  // before touches none of them. Items in place are read without following links.
+  static constexpr uint32_t kInline = 5;
   struct TCell {
-    int32_t Head;
     uint32_t Reset;
+    uint32_t Count; // items in Ids
+    int32_t More;   // the chain of the others in entries_; -1 ends it
+    uint32_t Ids[kInline];
   };
   std::vector<TCell> cells_;
   uint32_t reset_ = 0;
-  std::vector<TEntry> entries_; // every cell's chain, newest first
+  std::vector<TEntry> entries_; // the cells' chains beyond the items in place
+  bool filled_ = false;         // anything put in since the last Reset
   std::vector<uint32_t> seen_;  // per item: the lookup that last reported it
   std::vector<uint8_t> level_;  // per item: the grid holding it, or kNoLevel
   uint32_t lookup_ = 0;
