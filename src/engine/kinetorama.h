@@ -118,6 +118,10 @@ public:
   // Not stored: the last tick stopped early because the run is to end
   // (TTickInterrupt); the next one starts the scene over.
   bool TickCutShort = false;
+  // Not stored: whether the window is clean (see TWholeFrameCheck), and per sprite of the
+  // list after the last tick its step as an effect carrier, or -1.
+  bool WindowClean = false;
+  std::vector<int32_t> CarrierSteps;
   // Not stored: the grids of the last tick's changed rectangles, kept so that the next
   // tick reuses their memory.
   std::unique_ptr<TChangedRectsIndex> RectsIndex;

@@ -9,6 +9,7 @@
 #include "engine/sprite.h"
 #include "engine/tick_compose.h"
 #include "engine/tick_interrupt.h"
+#include "engine/whole_frame.h"
 
 #include <optional>
 #include <vector>
@@ -198,23 +199,40 @@ void TKinetorama::NextTick() {
   if (!PlainComposition)
     stretch.emplace(*this);
   TRectList rects;
+  TWholeFrameCheck whole(*this);
   for (auto &sprite : Sprites) {
     if (TickStopRequested())
       return cutShort();
-    if (!sprite->CheckChanged(false) || sprite->Hidden)
+    if (!sprite->CheckChanged(false) || sprite->Hidden) {
+      whole.TopLevel(*sprite, false);
+      if (sprite->IsEffectCarrier())
+        for (auto &e : CurrentEffects(*sprite))
+          whole.Effect(*e, false);
       continue;
+    }
+    whole.TopLevel(*sprite, true);
     if (!sprite->IsEffectCarrier()) {
       CollectSprite(*sprite, rects);
     } else {
-      for (auto &e : CurrentEffects(*sprite))
-        if (e->CheckChanged(false) && !e->Hidden)
+      for (auto &e : CurrentEffects(*sprite)) {
+        const bool collect = e->CheckChanged(false) && !e->Hidden;
+        whole.Effect(*e, collect);
+        if (collect)
           CollectSprite(*e, rects);
+      }
     }
   }
 
-  // 5. Grow over overlapping sprites (two passes) and merge, until nothing merges.
+  // 5. Grow over overlapping sprites (two passes) and merge, until nothing merges; or,
+  // where that costs more and gives the same, one rectangle over everything instead.
   bool stable;
-  if (PlainComposition) {
+  const bool wholeFrame = whole.WholeFrame(rects);
+  if (wholeFrame) {
+    TRect all{0, 0, ScreenWidth, ScreenHeight};
+    for (const TRect &r : rects)
+      all = Union(all, r);
+    rects.assign(1, all);
+  } else if (PlainComposition) {
     do {
       stable = true;
       Grow(*this, rects);
@@ -264,6 +282,7 @@ void TKinetorama::NextTick() {
     out->EndTick();
   if (watch.Stopped())
     return cutShort();
+  whole.Finish(composer.Restructured(), composer.Skipped());
   ScreenValid = true;
 
   // 7. Counters.

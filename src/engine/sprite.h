@@ -59,6 +59,8 @@ public:
   // Whether CheckChanged(false) would let a frame advance. When not, asking again before
   // the next commit gives the same answer and changes nothing.
   bool ChangeCheckAdvances() const;
+  // Whether a frame of its plays media (a GIF or a clip), which change checks advance.
+  bool FramesPlayMedia() const;
 
   TFrameList &Frames() { return *frames_; }
   const TFrameList &Frames() const { return *frames_; }

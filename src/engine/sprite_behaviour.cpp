@@ -161,6 +161,13 @@ bool TSprite::ChangeCheckAdvances() const {
   return !frames_->empty() && !Hidden && HasMediaObject(*(*frames_)[CurrentFrameIndex()]);
 }
 
+bool TSprite::FramesPlayMedia() const {
+  for (const auto &f : *frames_)
+    if (HasMediaObject(*f))
+      return true;
+  return false;
+}
+
 bool TSprite::CheckChanged(bool peekOnly) {
   if (frames_->empty())
     return false;

@@ -42,7 +42,11 @@ TTickComposer::TTickComposer(TKinetorama &scene, TSceneOutput *output, bool plai
 
 void TTickComposer::ComposeRect(size_t k) {
   const TRect &r = rects_[k];
-  if (FreeResourcesPercent() < 11 || r.IsEmpty())
+  if (FreeResourcesPercent() < 11) {
+    skipped_ = skipped_ || !r.IsEmpty();
+    return;
+  }
+  if (r.IsEmpty())
     return;
   const int32_t w = scene_.ScreenWidth, h = scene_.ScreenHeight;
   const bool visible = r.Left < w && r.Top < h && r.Right > 0 && r.Bottom > 0;
@@ -142,6 +146,8 @@ void TTickComposer::DrawFirst(const TRect &r) {
 // still to cover whose old place does, in list order.
 void TTickComposer::BuildIndex(size_t first) {
   const size_t n = rects_.size();
+  if (first + 1 >= n)
+    return; // no rectangle follows
   TRect box;
   for (size_t k = first + 1; k < n; ++k)
     box = Union(box, rects_[k]);

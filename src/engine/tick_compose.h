@@ -36,6 +36,10 @@ public:
 
   // Composes rects[k]; k goes up from 0 by one.
   void ComposeRect(size_t k);
+  // Whether a sprite of the list became an effect carrier while it was drawn.
+  bool Restructured() const { return restructured_; }
+  // Whether low resources kept a rectangle off the output.
+  bool Skipped() const { return skipped_; }
 
 private:
   enum class TMode { Plain, First, Indexed };
@@ -55,6 +59,7 @@ private:
   TSceneOutput *output_;
   TMode mode_;
   bool restructured_ = false;
+  bool skipped_ = false;
   const std::vector<TRect> &rects_;
   std::vector<TUnit> units_;
   std::vector<uint32_t> start_;   // per rectangle after the first: where its units start in held_

@@ -2,7 +2,9 @@
 // and ticked twice from the same seed, once each way, and after every tick the whole
 // observable state (counters, random seed, changed rectangles, every sprite and effect
 // sprite with its path and frames) and the pixels of the screen buffer and the window
-// must be the same.
+// must be the same. Ticks that nobody asks for their rectangles may compose the whole
+// frame instead: run so, the same scenes must leave the window and every sprite as the
+// plain loops do.
 #include "base/free_resources.h"
 #include "base/random.h"
 #include "engine/motion/effect_sprite.h"
@@ -120,6 +122,73 @@ void FlakesAloneScene(TKinetorama &scene) {
   Effects(snow, skStream, 400, 40, 3).EffectAngle = 275;
   TSprite &s = Picture(scene, 10, 10, 0x00FF8000u);
   Effects(s, skScatter, 60, 10, 1).Duration = 3;
+}
+
+// Dense snow over the whole picture, where composing the whole frame costs less than
+// the rectangles: the window must come out the same.
+void BlizzardScene(TKinetorama &scene) {
+  TSprite &snow = Picture(scene, 6, 6, 0x00FFFFFFu);
+  Effects(snow, skStream, 500, 20, 3).EffectAngle = 265;
+  TSprite &s = Picture(scene, 9, 9, 0x00FF8000u);
+  Effects(s, skScatter, 40, 10, 1).Duration = 3;
+  // A moving sprite that a window hides now and then, and one that crosses the edges.
+  TSprite &b = Picture(scene, 30, 20, 0x000000FFu);
+  TMovingStep &bounce = Step(b, skBounce, -15, -10, kW + 15, kH + 10);
+  bounce.Angle = 35;
+  bounce.SpeedStart = bounce.SpeedEnd = 5;
+  Window(b, 1, 70);
+  Window(b, 90, 150);
+  TSprite &l = Picture(scene, 40, 12, 0x0000C000u, 2, 3);
+  TMovingStep &line = Step(l, skLine, kW + 50, 60, 0, 0);
+  line.StartX = -50;
+  line.StartY = 100;
+  line.SpeedStart = line.SpeedEnd = 4;
+}
+
+// Dense snow, and sprites that bounce and then become effect carriers: their last
+// pictures stay on the window where the rectangles do not cover them, so the whole
+// frame must not replace the rectangles until the window is filled again.
+void ChangingStepsScene(TKinetorama &scene) {
+  TSprite &snow = Picture(scene, 6, 6, 0x00FFFFFFu);
+  Effects(snow, skStream, 400, 10, 3).EffectAngle = 265;
+  for (int i = 0; i < 3; ++i) {
+    TSprite &s = Picture(scene, 16, 16, 0x00FF0000u >> (8 * i));
+    TMovingStep &b = Step(s, skBounce, 0, 0, kW - 16, kH - 16);
+    b.StartX = 40 + 90 * i;
+    b.Angle = 30 + 40 * i;
+    b.SpeedStart = b.SpeedEnd = 4;
+    b.Duration = 30 + 50 * i;
+    Effects(s, skBurst, 20, 5, 2);
+  }
+}
+
+// Dense snow of GIF flakes: each change check steps their shared frame, and the grow
+// passes make those checks, so the whole frame must not replace the rectangles.
+void GifSnowScene(TKinetorama &scene) {
+  TSprite &snow = Picture(scene, 6, 6, 0);
+  test::AttachGif(*snow.Frames()[0], 4, 3);
+  Effects(snow, skStream, 300, 10, 3).EffectAngle = 270;
+}
+
+// Dense snow, and a sprite whose first step is a stream: when its window closes, it
+// hides as it is drawn and goes back to that step, a carrier in the middle of the
+// composition, whose effect sprites the later rectangles draw.
+void HidingCarrierScene(TKinetorama &scene) {
+  TSprite &snow = Picture(scene, 6, 6, 0x00FFFFFFu);
+  Effects(snow, skStream, 400, 10, 3).EffectAngle = 275;
+  TSprite &s = Picture(scene, 20, 20, 0x0000FF00u);
+  TMovingStep &burst = Effects(s, skBurst, 30, 5, 3);
+  burst.StartX = kW / 2;
+  burst.StartY = kH / 2;
+  TMovingStep &b = Step(s, skBounce, 0, 0, kW - 20, kH - 20);
+  b.Angle = 50;
+  b.SpeedStart = b.SpeedEnd = 5;
+  Window(s, 1, 45);
+  Window(s, 100, 130);
+}
+
+void PutOnItsBounce(TKinetorama &scene) {
+  scene.Sprites.back()->Moving().StepIndex = 1;
 }
 
 void ScatterScene(TKinetorama &scene) {
@@ -284,14 +353,20 @@ void Put(std::ostream &os, const TRect &r) {
   os << '(' << r.Left << ',' << r.Top << ',' << r.Right << ',' << r.Bottom << ')';
 }
 
-void DumpSprite(std::ostream &os, const TSprite &s, const std::string &name) {
+// hiddenCovered: whether a hidden sprite's covered flag counts. It does not for the
+// window: a sprite that hides while it is drawn commits nothing, and its flag is reset
+// before anything reads it (the plain loops cover its old place only in a rectangle
+// where it is still shown, the whole frame in the same one).
+void DumpSprite(std::ostream &os, const TSprite &s, const std::string &name, bool hiddenCovered) {
   const TMoving &m = s.Moving();
   os << name << ": last " << m.LastX << ',' << m.LastY << " scale " << std::hexfloat << m.ScaleX
      << ',' << m.ScaleY << " dist " << m.StepDistance << std::defaultfloat << " step "
      << m.StepIndex << '/' << m.StepTicks << " pick " << m.PickTarget << " changed " << m.Changed
      << " redraw " << m.NeedsRedraw << " frame " << s.FrameIndex << '/' << s.FrameTicks
-     << " hidden " << s.Hidden << " drawn " << s.Drawn << " covered " << s.OldRectCovered
-     << " draw ";
+     << " hidden " << s.Hidden << " drawn " << s.Drawn << " covered ";
+  if (hiddenCovered || !s.Hidden)
+    os << s.OldRectCovered;
+  os << " draw ";
   Put(os, s.DrawRect);
   os << " screen ";
   Put(os, s.ScreenRect);
@@ -303,23 +378,35 @@ void DumpSprite(std::ostream &os, const TSprite &s, const std::string &name) {
        << " dir " << st.DirX << ',' << st.DirY << " target " << st.TargetX << ',' << st.TargetY
        << '\n';
     for (size_t e = 0; e < st.Effects.size(); ++e)
-      DumpSprite(os, *st.Effects[e], name + '.' + std::to_string(k) + 'e' + std::to_string(e));
+      DumpSprite(os, *st.Effects[e], name + '.' + std::to_string(k) + 'e' + std::to_string(e),
+                 hiddenCovered);
   }
 }
 
-std::string Dump(TKinetorama &scene, const THeadlessRun &run, const std::vector<TRect> &rects) {
+// How a recording composes, and what its dumps hold.
+enum class Way {
+  Plain,       // plain loops, rectangles recorded
+  Indexed,     // grids, rectangles recorded
+  Window,      // grids, no one asking for the rectangles; dumps without the screen buffer,
+               // the pixels copied and the rectangles
+  PlainWindow, // plain loops, dumped as Window
+};
+
+std::string Dump(TKinetorama &scene, THeadlessRun &run, const std::vector<TRect> &rects, Way way) {
   std::ostringstream os;
   os << "tick " << scene.Tick << " count " << scene.TickCount << " loops " << scene.LoopsDone << '/'
      << scene.LoopsLeft << " seed " << Random::Seed() << " valid " << scene.ScreenValid << '\n';
-  os << "screen " << Hash(scene.ScreenBitmap) << " window "
-     << Hash(const_cast<THeadlessRun &>(run).Window().Content()) << " pixels "
-     << const_cast<THeadlessRun &>(run).Window().TickPixels << "\nrects";
-  for (const TRect &r : rects)
-    Put(os << ' ', r);
-  os << '\n';
+  os << "window " << Hash(run.Window().Content()) << '\n';
+  if (way == Way::Plain || way == Way::Indexed) {
+    os << "screen " << Hash(scene.ScreenBitmap) << " pixels " << run.Window().TickPixels
+       << "\nrects";
+    for (const TRect &r : rects)
+      Put(os << ' ', r);
+    os << '\n';
+  }
   for (size_t i = 0; i < scene.Sprites.size(); ++i) {
     const TSprite &s = *scene.Sprites[i];
-    DumpSprite(os, s, std::to_string(i));
+    DumpSprite(os, s, std::to_string(i), way == Way::Plain || way == Way::Indexed);
     for (size_t f = 0; f < s.Frames().size(); ++f) {
       const TFrame &fr = *s.Frames()[f];
       os << i << 'f' << f << ": changed " << fr.PictureChanged << " counter " << fr.MediaCounter;
@@ -344,15 +431,18 @@ struct IdentityCase {
   void (*AfterPrepare)(TKinetorama &); // or null
   int32_t Ticks;
   bool LowResources;
+  int32_t WholeFrames = 0; // at least this many ticks compose the whole frame
 };
 
 struct Recording {
   std::vector<std::string> Ticks;
   size_t MostRects = 0;
   int64_t Draws = 0;
+  int32_t WholeFrames = 0; // ticks that copied the whole frame to the window
 };
 
-Recording Play(const IdentityCase &c, bool plain) {
+Recording Play(const IdentityCase &c, Way way) {
+  const bool plain = way == Way::Plain || way == Way::PlainWindow;
   ProbeScript probe{c.LowResources};
   SetFreeResourcesProbe([&probe] { return probe.Next(); }, [] { return uint32_t{0}; });
   THeadlessOptions o;
@@ -370,23 +460,27 @@ Recording Play(const IdentityCase &c, bool plain) {
   if (c.AfterPrepare)
     c.AfterPrepare(scene);
   std::vector<TRect> rects;
-  scene.OnChangedRects = [&rects](const std::vector<TRect> &r) { rects = r; };
+  if (way != Way::Window)
+    scene.OnChangedRects = [&rects](const std::vector<TRect> &r) { rects = r; };
   Recording out;
-  out.Ticks.push_back(Dump(scene, *run, rects));
+  out.Ticks.push_back(Dump(scene, *run, rects, way));
   for (int32_t t = 1; t <= c.Ticks; ++t) {
     if (t % 61 == 0)
       scene.ScreenValid = false; // a full copy now and then
     rects.clear();
     run->Tick();
     out.MostRects = std::max(out.MostRects, rects.size());
-    out.Ticks.push_back(Dump(scene, *run, rects));
+    if (run->Window().TickPixels == int64_t{kW} * kH)
+      ++out.WholeFrames;
+    out.Ticks.push_back(Dump(scene, *run, rects, way));
   }
   SetFreeResourcesProbe([] { return 100; }, nullptr);
   return out;
 }
 
 // The first line where two dumps differ, with the tick.
-std::string FirstDifference(const std::string &a, const std::string &b) {
+std::string FirstDifference(const std::string &a, const std::string &b,
+                            const char *second = "indexed") {
   std::istringstream sa(a), sb(b);
   std::string la, lb;
   while (true) {
@@ -395,31 +489,45 @@ std::string FirstDifference(const std::string &a, const std::string &b) {
     if (!ha && !hb)
       return {};
     if (!ha || !hb || la != lb)
-      return "plain:   " + (ha ? la : "<end>") + "\nindexed: " + (hb ? lb : "<end>");
+      return "plain:   " + (ha ? la : "<end>") + '\n' + second + ": " + (hb ? lb : "<end>");
   }
 }
 
 class SceneTickIdentity : public ::testing::TestWithParam<IdentityCase> {};
 
-TEST_P(SceneTickIdentity, IndexedTicksMatchThePlainLoops) {
-  const IdentityCase &c = GetParam();
-  const Recording plain = Play(c, true);
-  const Recording indexed = Play(c, false);
-  ASSERT_EQ(plain.Ticks.size(), indexed.Ticks.size());
+void ExpectSameTicks(const Recording &plain, const Recording &other, const char *name) {
+  ASSERT_EQ(plain.Ticks.size(), other.Ticks.size());
   for (size_t t = 0; t < plain.Ticks.size(); ++t) {
-    const std::string diff = FirstDifference(plain.Ticks[t], indexed.Ticks[t]);
+    const std::string diff = FirstDifference(plain.Ticks[t], other.Ticks[t], name);
     ASSERT_TRUE(diff.empty()) << "after tick " << t << ":\n" << diff;
   }
+}
+
+TEST_P(SceneTickIdentity, IndexedTicksMatchThePlainLoops) {
+  const IdentityCase &c = GetParam();
+  const Recording plain = Play(c, Way::Plain);
+  ExpectSameTicks(plain, Play(c, Way::Indexed), "indexed");
   EXPECT_GE(plain.MostRects, 8u); // the scene gives the index something to do
+}
+
+TEST_P(SceneTickIdentity, TicksThatMayComposeTheWholeFrameLeaveTheSameWindow) {
+  const IdentityCase &c = GetParam();
+  const Recording window = Play(c, Way::Window);
+  ExpectSameTicks(Play(c, Way::PlainWindow), window, "whole");
+  EXPECT_GE(window.WholeFrames, c.WholeFrames);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, SceneTickIdentity,
     ::testing::Values(IdentityCase{"Snow", SnowScene, nullptr, 240, false},
+                      IdentityCase{"Blizzard", BlizzardScene, nullptr, 240, false, 100},
+                      IdentityCase{"ChangingSteps", ChangingStepsScene, nullptr, 240, false, 20},
+                      IdentityCase{"GifSnow", GifSnowScene, nullptr, 160, false},
+                      IdentityCase{"HidingCarrier", HidingCarrierScene, PutOnItsBounce, 200, false},
                       IdentityCase{"Scatter", ScatterScene, nullptr, 220, false},
                       IdentityCase{"Burst", BurstScene, nullptr, 220, false},
                       IdentityCase{"Crowded", CrowdedScene, nullptr, 160, false},
-                      IdentityCase{"FlakesAlone", FlakesAloneScene, nullptr, 160, false},
+                      IdentityCase{"FlakesAlone", FlakesAloneScene, nullptr, 160, false, 40},
                       IdentityCase{"CrowdedLowResources", CrowdedScene, nullptr, 120, true},
                       IdentityCase{"Mixed", MixedScene, PutFlipOnItsBounce, 260, false},
                       IdentityCase{"MixedLowResources", MixedScene, PutFlipOnItsBounce, 220, true}),
