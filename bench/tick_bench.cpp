@@ -1,7 +1,8 @@
 // The scene tick at 1920 x 1080: only changed rectangles are composed. Each scene is
 // also run through a baseline that repaints and copies the whole frame every tick,
 // with the same motion work, so the two can be compared in one binary.
-// Counters: px_per_tick = pixels composed and copied to the window per tick.
+// Counters: px_per_tick = pixels composed and copied to the window per tick; boxed = the
+// share of ticks that composed boxes around their rectangles in place of merging them.
 // BM_TickCopiesOnly replays the composed rectangles' two copies alone: the part of a
 // tick that is pixel traffic, whatever the sprites and the bookkeeping cost;
 // BM_TickSnowCopies does so for the snow, BM_TickSnowWholeCopies copies the whole frame
@@ -144,14 +145,18 @@ void RunTicks(benchmark::State &state, TMakeRun make, bool plain, int window = 0
         return run;
       },
       window);
-  int64_t pixels = 0, ticks = 0;
+  int64_t pixels = 0, ticks = 0, boxed = 0;
   for (auto _ : state) {
     THeadlessRun &run = runs.Next(state);
+    const int64_t before = run.Scene().BoxedTicks;
     run.Tick();
+    boxed += run.Scene().BoxedTicks - before;
     pixels += run.Window().TickPixels;
     ++ticks;
   }
   Report(state, pixels, ticks);
+  state.counters["boxed"] =
+      benchmark::Counter(static_cast<double>(boxed) / static_cast<double>(ticks ? ticks : 1));
 }
 
 TMakeRun Scene(const benchmark::State &state) {

@@ -1,6 +1,7 @@
 #include "engine/kinetorama.h"
 
 #include "base/random.h"
+#include "engine/box_cover.h"
 #include "engine/changed_rects.h"
 #include "engine/motion/audio_file.h"
 #include "engine/scene_sounds.h"

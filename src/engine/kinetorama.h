@@ -20,6 +20,7 @@ class TSceneOutput;
 class TDesktopSnapshot;
 class TSceneSounds;
 class TChangedRectsIndex;
+class TBoxCover;
 
 // The scene: its stored settings, background description, sounds, dialog texts and
 // sprites, plus the runtime state the tick works on. The dialog texts are the bases, so
@@ -118,13 +119,17 @@ public:
   // Not stored: the last tick stopped early because the run is to end
   // (TTickInterrupt); the next one starts the scene over.
   bool TickCutShort = false;
-  // Not stored: whether the window is clean (see TWholeFrameCheck), and per sprite of the
+  // Not stored: whether the window is clean (see TBoxesCheck), and per sprite of the
   // list after the last tick its step as an effect carrier, or -1.
   bool WindowClean = false;
   std::vector<int32_t> CarrierSteps;
   // Not stored: the grids of the last tick's changed rectangles, kept so that the next
   // tick reuses their memory.
   std::unique_ptr<TChangedRectsIndex> RectsIndex;
+  // Not stored: what groups the rectangles into boxes, kept for its memory too, and how
+  // many ticks composed such boxes in place of merged rectangles.
+  std::unique_ptr<TBoxCover> Boxes;
+  int64_t BoxedTicks = 0;
 
   // --- Ports (not owned unless stated) ---
   // The window the tick copies to when there is no PreviewBitmap; none: copies go nowhere.

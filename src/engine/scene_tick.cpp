@@ -1,4 +1,6 @@
 // The tick: sounds, advance, collect, grow and merge, compose, counters.
+#include "engine/box_cover.h"
+#include "engine/boxes_check.h"
 #include "engine/changed_rects.h"
 #include "engine/kinetorama.h"
 #include "engine/motion/effect_sprite.h"
@@ -9,7 +11,6 @@
 #include "engine/sprite.h"
 #include "engine/tick_compose.h"
 #include "engine/tick_interrupt.h"
-#include "engine/whole_frame.h"
 
 #include <optional>
 #include <vector>
@@ -199,7 +200,7 @@ void TKinetorama::NextTick() {
   if (!PlainComposition)
     stretch.emplace(*this);
   TRectList rects;
-  TWholeFrameCheck whole(*this);
+  TBoxesCheck whole(*this);
   for (auto &sprite : Sprites) {
     if (TickStopRequested())
       return cutShort();
@@ -224,14 +225,15 @@ void TKinetorama::NextTick() {
   }
 
   // 5. Grow over overlapping sprites (two passes) and merge, until nothing merges; or,
-  // where that costs more and gives the same, one rectangle over everything instead.
+  // where that gives the same and the list is long, boxes around groups of them that do
+  // not overlap (the plain loops merge a short list at less cost than the boxes take
+  // in pixels).
   bool stable;
-  const bool wholeFrame = whole.WholeFrame(rects);
-  if (wholeFrame) {
-    TRect all{0, 0, ScreenWidth, ScreenHeight};
-    for (const TRect &r : rects)
-      all = Union(all, r);
-    rects.assign(1, all);
+  if (rects.size() > TChangedRectsIndex::kPlainUpTo && whole.BoxesWillDo()) {
+    if (!Boxes)
+      Boxes = std::make_unique<TBoxCover>();
+    rects = Boxes->Cover(rects, TRect{0, 0, ScreenWidth, ScreenHeight});
+    ++BoxedTicks;
   } else if (PlainComposition) {
     do {
       stable = true;

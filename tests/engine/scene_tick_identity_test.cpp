@@ -2,9 +2,9 @@
 // and ticked twice from the same seed, once each way, and after every tick the whole
 // observable state (counters, random seed, changed rectangles, every sprite and effect
 // sprite with its path and frames) and the pixels of the screen buffer and the window
-// must be the same. Ticks that nobody asks for their rectangles may compose the whole
-// frame instead: run so, the same scenes must leave the window and every sprite as the
-// plain loops do.
+// must be the same. Ticks that nobody asks for their rectangles may compose boxes around
+// them instead (the whole frame, at most): run so, the same scenes must leave the window
+// and every sprite as the plain loops do.
 #include "base/free_resources.h"
 #include "base/random.h"
 #include "engine/motion/effect_sprite.h"
@@ -124,8 +124,8 @@ void FlakesAloneScene(TKinetorama &scene) {
   Effects(s, skScatter, 60, 10, 1).Duration = 3;
 }
 
-// Dense snow over the whole picture, where composing the whole frame costs less than
-// the rectangles: the window must come out the same.
+// Dense snow over the whole picture, every sprite moving: boxes replace the merged
+// rectangles, and the window must come out the same.
 void BlizzardScene(TKinetorama &scene) {
   TSprite &snow = Picture(scene, 6, 6, 0x00FFFFFFu);
   Effects(snow, skStream, 500, 20, 3).EffectAngle = 265;
@@ -138,6 +138,9 @@ void BlizzardScene(TKinetorama &scene) {
   bounce.SpeedStart = bounce.SpeedEnd = 5;
   Window(b, 1, 70);
   Window(b, 90, 150);
+  // A sprite of the list on a scatter step: its second look settles its change.
+  TSprite &big = Picture(scene, 20, 20, 0x00800080u);
+  Step(big, skScatter, 0, 0, kW, kH).Duration = 4;
   TSprite &l = Picture(scene, 40, 12, 0x0000C000u, 2, 3);
   TMovingStep &line = Step(l, skLine, kW + 50, 60, 0, 0);
   line.StartX = -50;
@@ -146,8 +149,8 @@ void BlizzardScene(TKinetorama &scene) {
 }
 
 // Dense snow, and sprites that bounce and then become effect carriers: their last
-// pictures stay on the window where the rectangles do not cover them, so the whole
-// frame must not replace the rectangles until the window is filled again.
+// pictures stay on the window where the rectangles do not cover them, so boxes must not
+// replace the rectangles until the window is filled again.
 void ChangingStepsScene(TKinetorama &scene) {
   TSprite &snow = Picture(scene, 6, 6, 0x00FFFFFFu);
   Effects(snow, skStream, 400, 10, 3).EffectAngle = 265;
@@ -163,7 +166,7 @@ void ChangingStepsScene(TKinetorama &scene) {
 }
 
 // Dense snow of GIF flakes: each change check steps their shared frame, and the grow
-// passes make those checks, so the whole frame must not replace the rectangles.
+// passes make those checks, so boxes must not replace the rectangles.
 void GifSnowScene(TKinetorama &scene) {
   TSprite &snow = Picture(scene, 6, 6, 0);
   test::AttachGif(*snow.Frames()[0], 4, 3);
@@ -356,7 +359,7 @@ void Put(std::ostream &os, const TRect &r) {
 // hiddenCovered: whether a hidden sprite's covered flag counts. It does not for the
 // window: a sprite that hides while it is drawn commits nothing, and its flag is reset
 // before anything reads it (the plain loops cover its old place only in a rectangle
-// where it is still shown, the whole frame in the same one).
+// where it is still shown, a box also in the one where it hides).
 void DumpSprite(std::ostream &os, const TSprite &s, const std::string &name, bool hiddenCovered) {
   const TMoving &m = s.Moving();
   os << name << ": last " << m.LastX << ',' << m.LastY << " scale " << std::hexfloat << m.ScaleX
@@ -431,14 +434,14 @@ struct IdentityCase {
   void (*AfterPrepare)(TKinetorama &); // or null
   int32_t Ticks;
   bool LowResources;
-  int32_t WholeFrames = 0; // at least this many ticks compose the whole frame
+  int32_t BoxedTicks = 0; // at least this many ticks compose boxes
 };
 
 struct Recording {
   std::vector<std::string> Ticks;
   size_t MostRects = 0;
   int64_t Draws = 0;
-  int32_t WholeFrames = 0; // ticks that copied the whole frame to the window
+  int64_t BoxedTicks = 0; // ticks that composed boxes in place of merged rectangles
 };
 
 Recording Play(const IdentityCase &c, Way way) {
@@ -470,10 +473,9 @@ Recording Play(const IdentityCase &c, Way way) {
     rects.clear();
     run->Tick();
     out.MostRects = std::max(out.MostRects, rects.size());
-    if (run->Window().TickPixels == int64_t{kW} * kH)
-      ++out.WholeFrames;
     out.Ticks.push_back(Dump(scene, *run, rects, way));
   }
+  out.BoxedTicks = scene.BoxedTicks;
   SetFreeResourcesProbe([] { return 100; }, nullptr);
   return out;
 }
@@ -510,11 +512,11 @@ TEST_P(SceneTickIdentity, IndexedTicksMatchThePlainLoops) {
   EXPECT_GE(plain.MostRects, 8u); // the scene gives the index something to do
 }
 
-TEST_P(SceneTickIdentity, TicksThatMayComposeTheWholeFrameLeaveTheSameWindow) {
+TEST_P(SceneTickIdentity, TicksThatMayComposeBoxesLeaveTheSameWindow) {
   const IdentityCase &c = GetParam();
   const Recording window = Play(c, Way::Window);
   ExpectSameTicks(Play(c, Way::PlainWindow), window, "whole");
-  EXPECT_GE(window.WholeFrames, c.WholeFrames);
+  EXPECT_GE(window.BoxedTicks, c.BoxedTicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(

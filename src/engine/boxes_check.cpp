@@ -1,4 +1,4 @@
-#include "engine/whole_frame.h"
+#include "engine/boxes_check.h"
 
 #include "engine/kinetorama.h"
 #include "engine/motion/effect_sprite.h"
@@ -10,22 +10,15 @@
 namespace vis {
 
 namespace {
-// What a changed rectangle costs a tick beyond its pixels (collecting, growing, merging,
-// composing and copying it), in pixels of a whole frame composed and copied: in the tick
-// benchmarks the snow's rectangles cost what the whole frame does at about one
-// rectangle per 700 pixels of the screen.
-constexpr int64_t kRectCostInPixels = 700;
-
 int32_t CarrierStep(TSprite &s) {
   return s.IsEffectCarrier() ? s.Moving().CurrentStepIndex() : -1;
 }
 
 } // namespace
 
-TWholeFrameCheck::TWholeFrameCheck(TKinetorama &scene)
-    : scene_(scene), filled_(!scene.ScreenValid) {}
+TBoxesCheck::TBoxesCheck(TKinetorama &scene) : scene_(scene), filled_(!scene.ScreenValid) {}
 
-void TWholeFrameCheck::TopLevel(TSprite &s, bool collected) {
+void TBoxesCheck::TopLevel(TSprite &s, bool collected) {
   const int32_t step = CarrierStep(s);
   if (sprite_ >= scene_.CarrierSteps.size() || scene_.CarrierSteps[sprite_] != step)
     sameSteps_ = false;
@@ -45,7 +38,7 @@ void TWholeFrameCheck::TopLevel(TSprite &s, bool collected) {
     settled_ = false;
 }
 
-void TWholeFrameCheck::Shown(const TSprite &e, bool collected) {
+void TBoxesCheck::Shown(const TSprite &e, bool collected) {
   if (!collected) {
     collected_ = false;
     uncollected_.push_back(&e);
@@ -54,7 +47,7 @@ void TWholeFrameCheck::Shown(const TSprite &e, bool collected) {
     settled_ = false;
 }
 
-void TWholeFrameCheck::ShownEffect(const TSprite &e, bool collected) {
+void TBoxesCheck::ShownEffect(const TSprite &e, bool collected) {
   if (!collected) {
     collected_ = false;
     uncollected_.push_back(&e);
@@ -63,33 +56,23 @@ void TWholeFrameCheck::ShownEffect(const TSprite &e, bool collected) {
     settled_ = false;
 }
 
-bool TWholeFrameCheck::CleanStart() const {
+bool TBoxesCheck::CleanStart() const {
   return filled_ || (scene_.WindowClean && sameSteps_ && sprite_ == scene_.CarrierSteps.size());
 }
 
-bool TWholeFrameCheck::WholeFrame(const std::vector<TRect> &rects) const {
-  if (scene_.PlainComposition || scene_.OnChangedRects || PaletteMode() || !settled_ ||
-      !collected_ || !CleanStart())
-    return false;
-  const TRect screen{0, 0, scene_.ScreenWidth, scene_.ScreenHeight};
-  const int64_t whole = int64_t{screen.Right} * screen.Bottom;
-  int64_t cost = 0;
-  for (const TRect &r : rects) {
-    const TRect c = Intersect(r, screen);
-    cost += kRectCostInPixels + int64_t{c.Width()} * c.Height();
-    if (cost >= whole)
-      return true;
-  }
-  return false;
+bool TBoxesCheck::BoxesWillDo() const {
+  return !scene_.PlainComposition && !scene_.OnChangedRects && !PaletteMode() && settled_ &&
+         collected_ && CleanStart();
 }
 
-void TWholeFrameCheck::Finish(bool restructured, bool skipped) {
+void TBoxesCheck::Finish(bool restructured, bool skipped) {
   bool clean = CleanStart() && !restructured && !skipped;
   // A collected sprite's old place was recomposed: if drawn, it was covered and
   // committed; if it hid while drawn, its picture went. One not collected that was
-  // drawn without its old place covered, or hid, may have left its picture behind.
+  // drawn without its old place covered left a picture that is not at its place; one
+  // that hid while drawn may have left its picture behind, unless the window held none.
   for (const TSprite *s : uncollected_)
-    if (s->Hidden || (s->Drawn && !s->OldRectCovered))
+    if ((s->Hidden && !filled_) || (s->Drawn && !s->OldRectCovered))
       clean = false;
   scene_.WindowClean = clean;
   scene_.CarrierSteps.clear();

@@ -9,30 +9,32 @@ namespace vis {
 
 class TKinetorama;
 
-// Whether a tick may compose the whole frame once in place of its changed rectangles,
-// giving the same window and leaving every sprite as they would. The window is clean
-// when every sprite picture on it stands where its sprite was last committed
-// (TSprite::CommitScreenRect), and that sprite is still drawn as it was then (a plain
-// sprite, or an effect sprite of its carrier's step). Only a few things leave pictures
-// elsewhere: a carrier that takes another step or a sprite that becomes one (their
-// earlier pictures stay), a rectangle that low resources keep off the window, and a
-// sprite that was not collected but drawn without its old place covered (it is not
-// committed) or hid while drawn (its old place may not be recomposed). A tick may
-// compose the whole frame when
-// - the window is clean, or filled with the background first;
-// - every sprite the composition draws, unless hidden, was collected, so that its old
-//   and new place lie within the merged rectangles: these draw and cover every such
-//   sprite, and outside them the window holds only the background;
+// Whether a tick may compose boxes around groups of its collected rectangles (see
+// TBoxCover) in place of growing and merging them, giving the same window and leaving
+// every sprite as the merged rectangles would; the whole frame is one such box. Any
+// boxes that do not overlap and hold every collected rectangle do, when
+// - the window is clean (below), or filled with the background first;
+// - every sprite the composition draws, unless hidden, was collected: its old and new
+//   place lie within one box as within one merged rectangle, so that either way every
+//   such sprite is drawn and covered, and the window holds only the background outside
+//   them;
 // - no carrier took another step since the last tick, and no sprite of the list can
 //   become a carrier while it is drawn (the later rectangles would draw its effect
 //   sprites);
 // - no effect sprite's change check lets a frame advance (the grow passes ask it again
 //   and again), and the picture has no palette to follow.
+// The window is clean when every sprite picture on it stands where its sprite was last
+// committed (TSprite::CommitScreenRect), and that sprite is still drawn as it was then
+// (a plain sprite, or an effect sprite of its carrier's step). Only a few things leave
+// pictures elsewhere: a carrier that takes another step or a sprite that becomes one
+// (their earlier pictures stay), a rectangle that low resources keep off the window, and
+// a sprite that was not collected but drawn without its old place covered (it is not
+// committed) or hid while drawn (its old place may not be recomposed).
 // Collection tells it of every sprite the composition visits; the scene keeps, from tick
 // to tick, whether the window is clean and the steps of its carriers.
-class TWholeFrameCheck {
+class TBoxesCheck {
 public:
-  explicit TWholeFrameCheck(TKinetorama &scene);
+  explicit TBoxesCheck(TKinetorama &scene);
 
   // A sprite of the list, before its effect sprites; collected: its places are among the
   // rectangles.
@@ -42,9 +44,9 @@ public:
     if (!e.Hidden && !(collected && !media_))
       ShownEffect(e, collected);
   }
-  // Once collection is over: whether the whole frame may replace the rectangles, and is
-  // likely to cost less than they would.
-  bool WholeFrame(const std::vector<TRect> &rects) const;
+  // Once collection is over: whether boxes around the collected rectangles may be
+  // composed in place of the merged ones.
+  bool BoxesWillDo() const;
   // After a tick that composed to its end: whether the window is clean now. restructured:
   // a sprite became an effect carrier while it was drawn; skipped: low resources kept a
   // rectangle off the window.
