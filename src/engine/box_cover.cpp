@@ -8,6 +8,10 @@
 namespace vis {
 
 namespace {
+int64_t Area(const TRect &r) {
+  return (int64_t{r.Right} - r.Left) * (int64_t{r.Bottom} - r.Top);
+}
+
 constexpr int32_t kSmallestShift = 4; // cells of at least 16 pixels a side
 constexpr int64_t kMostCellsPerEdge = 256;
 } // namespace
@@ -30,7 +34,7 @@ void TBoxCover::Join(uint32_t a, uint32_t b) {
   parent_[b] = a;
   box_[a] = Union(box_[a], box_[b]);
   const TRect &tb = taken_[b];
-  if (int64_t{tb.Width()} * tb.Height() > int64_t{taken_[a].Width()} * taken_[a].Height())
+  if (Area(tb) > Area(taken_[a]))
     taken_[a] = tb; // either part is held by the group now: the larger saves more
   if (!(box_[a] == taken_[a]))
     work_.push_back(a);
@@ -120,7 +124,7 @@ const std::vector<TRect> &TBoxCover::Cover(const std::vector<TRect> &rects, cons
         Take(g, part);
     // Every cell of box is the group's now, whatever joined it meanwhile.
     const uint32_t now = Find(g);
-    if (int64_t{box.Width()} * box.Height() > int64_t{taken_[now].Width()} * taken_[now].Height())
+    if (Area(box) > Area(taken_[now]))
       taken_[now] = box;
     if (!(box_[now] == taken_[now]))
       work_.push_back(now);
