@@ -11,9 +11,6 @@ namespace {
 int64_t Area(const TRect &r) {
   return (int64_t{r.Right} - r.Left) * (int64_t{r.Bottom} - r.Top);
 }
-
-constexpr int32_t kSmallestShift = 4; // cells of at least 16 pixels a side
-constexpr int64_t kMostCellsPerEdge = 256;
 } // namespace
 
 uint32_t TBoxCover::Find(uint32_t i) {
@@ -41,17 +38,11 @@ void TBoxCover::Join(uint32_t a, uint32_t b) {
 }
 
 void TBoxCover::Take(uint32_t g, const TRect &r) {
-  auto column = [&](int64_t x) {
-    return static_cast<int32_t>(std::clamp<int64_t>((x - left_) >> shift_, 0, cols_ - 1));
-  };
-  auto row = [&](int64_t y) {
-    return static_cast<int32_t>(std::clamp<int64_t>((y - top_) >> shift_, 0, rows_ - 1));
-  };
-  const int32_t x0 = column(r.Left), x1 = column(int64_t{r.Right} - 1);
-  const int32_t y0 = row(r.Top), y1 = row(int64_t{r.Bottom} - 1);
+  const int32_t x0 = cells_.Column(r.Left), x1 = cells_.Column(int64_t{r.Right} - 1);
+  const int32_t y0 = cells_.Row(r.Top), y1 = cells_.Row(int64_t{r.Bottom} - 1);
   for (int32_t y = y0; y <= y1; ++y)
     for (int32_t x = x0; x <= x1; ++x) {
-      const size_t c = static_cast<size_t>(y) * static_cast<size_t>(cols_) + x;
+      const size_t c = static_cast<size_t>(y) * static_cast<size_t>(cells_.Cols) + x;
       if (stamp_[c] != cover_) {
         stamp_[c] = cover_;
         owner_[c] = g;
@@ -81,20 +72,8 @@ const std::vector<TRect> &TBoxCover::Cover(const std::vector<TRect> &rects, cons
   if (members_.empty())
     return out_;
 
-  const TRect grid = GridArea(all, area);
-  const int64_t w = std::max<int64_t>(1, int64_t{grid.Right} - grid.Left);
-  const int64_t h = std::max<int64_t>(1, int64_t{grid.Bottom} - grid.Top);
-  shift_ = kSmallestShift;
-  const int64_t extent = TypicalExtent(rects);
-  while (shift_ < 30 && (int64_t{1} << shift_) < extent)
-    ++shift_;
-  while ((std::max(w, h) >> shift_) >= kMostCellsPerEdge)
-    ++shift_;
-  left_ = grid.Left;
-  top_ = grid.Top;
-  cols_ = static_cast<int32_t>(((w - 1) >> shift_) + 1);
-  rows_ = static_cast<int32_t>(((h - 1) >> shift_) + 1);
-  const size_t cells = static_cast<size_t>(cols_) * static_cast<size_t>(rows_);
+  cells_ = TCellGeometry(GridArea(all, area), TypicalExtent(rects));
+  const size_t cells = cells_.Cells();
   if (stamp_.size() < cells || ++cover_ == 0) {
     stamp_.assign(std::max(cells, stamp_.size()), 0);
     owner_.resize(stamp_.size());

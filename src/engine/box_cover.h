@@ -1,5 +1,6 @@
 #pragma once
 #include "base/rect.h"
+#include "engine/rect_grid.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,8 +27,7 @@ private:
   // taken.
   void Take(uint32_t g, const TRect &r);
 
-  int64_t left_ = 0, top_ = 0;
-  int32_t shift_ = 4, cols_ = 1, rows_ = 1;
+  TCellGeometry cells_;
   const std::vector<TRect> *rects_ = nullptr;
   std::vector<uint32_t> parent_; // per rectangle: union-find
   std::vector<TRect> box_;       // per group root: its box

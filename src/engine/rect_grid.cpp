@@ -23,22 +23,26 @@ TRect GridArea(const TRect &box, const TRect &screen) {
           hold(box.Bottom, screen.Top, screen.Bottom + h)};
 }
 
-void TRectGrid::Reset(const TRect &area, size_t count, int64_t typicalExtent) {
+TCellGeometry::TCellGeometry(const TRect &area, int64_t typicalExtent) {
   const int64_t w = std::max<int64_t>(1, int64_t{area.Right} - area.Left);
   const int64_t h = std::max<int64_t>(1, int64_t{area.Bottom} - area.Top);
-  shift_ = typicalExtent > 0 ? kSmallestShift : kUnhintedShift;
-  while (shift_ < 30 && (int64_t{1} << shift_) < typicalExtent)
-    ++shift_;
-  while ((std::max(w, h) >> shift_) >= kMaxCellsPerEdge)
-    ++shift_;
-  left_ = area.Left;
-  top_ = area.Top;
-  cols_ = static_cast<int32_t>(((w - 1) >> shift_) + 1);
-  rows_ = static_cast<int32_t>(((h - 1) >> shift_) + 1);
+  Shift = typicalExtent > 0 ? kSmallestShift : kUnhintedShift;
+  while (Shift < 30 && (int64_t{1} << Shift) < typicalExtent)
+    ++Shift;
+  while ((std::max(w, h) >> Shift) >= kMaxCellsPerEdge)
+    ++Shift;
+  Left = area.Left;
+  Top = area.Top;
+  Cols = static_cast<int32_t>(((w - 1) >> Shift) + 1);
+  Rows = static_cast<int32_t>(((h - 1) >> Shift) + 1);
+}
+
+void TRectGrid::Reset(const TRect &area, size_t count, int64_t typicalExtent) {
+  finest_ = TCellGeometry(area, typicalExtent);
   levels_.clear();
   size_t cells = 0;
   for (int32_t up = 0;; up += kLevelShift) {
-    const int32_t cols = ((cols_ - 1) >> up) + 1, rows = ((rows_ - 1) >> up) + 1;
+    const int32_t cols = ((finest_.Cols - 1) >> up) + 1, rows = ((finest_.Rows - 1) >> up) + 1;
     levels_.push_back({up, cols, rows, cells});
     cells += static_cast<size_t>(cols) * static_cast<size_t>(rows);
     if (int64_t{cols} * rows <= kMostCellsPerItem)

@@ -11,6 +11,24 @@ namespace vis {
 // box, held within a margin of one screen size around the screen.
 TRect GridArea(const TRect &box, const TRect &screen);
 
+// Square cells over an area, a power of two pixels wide: about as wide as the items'
+// typical extent (pixels, at least 16; 0: no hint, 64), and at most 256 along the longer
+// edge. Positions outside the area fall into the nearest edge cells.
+struct TCellGeometry {
+  int64_t Left = 0, Top = 0;
+  int32_t Shift = 6, Cols = 1, Rows = 1;
+
+  TCellGeometry() = default;
+  TCellGeometry(const TRect &area, int64_t typicalExtent);
+  int32_t Column(int64_t x) const {
+    return static_cast<int32_t>(std::clamp<int64_t>((x - Left) >> Shift, 0, Cols - 1));
+  }
+  int32_t Row(int64_t y) const {
+    return static_cast<int32_t>(std::clamp<int64_t>((y - Top) >> Shift, 0, Rows - 1));
+  }
+  size_t Cells() const { return static_cast<size_t>(Cols) * static_cast<size_t>(Rows); }
+};
+
 // Buckets of numbered items over uniform grids of cells covering an area: a fine one
 // and coarser ones above it, each with cells four times as wide, up to one of a few
 // cells. A rectangle goes into the finest grid where it touches few cells, so that
@@ -104,14 +122,9 @@ private:
   // Cells are a power of two pixels wide, so a position's cell is a shift away; a
   // coarser grid's cell is the finest one's shifted further (its edges are the finest
   // ones' shifted too, so holding a position there holds it in every grid).
-  int32_t Column(int64_t x) const {
-    return static_cast<int32_t>(std::clamp<int64_t>((x - left_) >> shift_, 0, cols_ - 1));
-  }
-  int32_t Row(int64_t y) const {
-    return static_cast<int32_t>(std::clamp<int64_t>((y - top_) >> shift_, 0, rows_ - 1));
-  }
   TSpan Finest(const TRect &r) const {
-    return {Column(r.Left), Row(r.Top), Column(int64_t{r.Right} - 1), Row(int64_t{r.Bottom} - 1)};
+    return {finest_.Column(r.Left), finest_.Row(r.Top), finest_.Column(int64_t{r.Right} - 1),
+            finest_.Row(int64_t{r.Bottom} - 1)};
   }
   static TSpan Coarser(const TSpan &s, const TLevel &l) {
     return {s.X0 >> l.Up, s.Y0 >> l.Up, s.X1 >> l.Up, s.Y1 >> l.Up};
@@ -144,9 +157,8 @@ private:
         Push(l, x, y, id);
   }
 
-  int64_t left_ = 0, top_ = 0;
-  int32_t shift_ = 6, cols_ = 1, rows_ = 1; // the finest grid
-  std::vector<TLevel> levels_;              // finest first
+  TCellGeometry finest_;
+  std::vector<TLevel> levels_; // finest first
   // Per cell of every grid: its first few items in place, the rest in a chain; valid
   // when the cell's Reset is reset_, so that a Reset over at most as many cells as
   // before touches none of them. Items in place are read without following links.
