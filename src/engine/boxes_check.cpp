@@ -13,7 +13,6 @@ namespace {
 int32_t CarrierStep(TSprite &s) {
   return s.IsEffectCarrier() ? s.Moving().CurrentStepIndex() : -1;
 }
-
 } // namespace
 
 TBoxesCheck::TBoxesCheck(TKinetorama &scene) : scene_(scene), filled_(!scene.ScreenValid) {}
@@ -38,20 +37,17 @@ void TBoxesCheck::TopLevel(TSprite &s, bool collected) {
     settled_ = false;
 }
 
-void TBoxesCheck::Shown(const TSprite &e, bool collected) {
+void TBoxesCheck::Shown(const TSprite &s, bool collected) {
   if (!collected) {
     collected_ = false;
-    uncollected_.push_back(&e);
+    uncollected_.push_back(&s);
   }
-  if (e.ChangeCheckAdvances())
-    settled_ = false;
 }
 
 void TBoxesCheck::ShownEffect(const TSprite &e, bool collected) {
-  if (!collected) {
-    collected_ = false;
-    uncollected_.push_back(&e);
-  }
+  Shown(e, collected);
+  // The grow passes ask an effect sprite's change check again and again (those of the
+  // sprites of the list only in collection).
   if (media_ && e.ChangeCheckAdvances())
     settled_ = false;
 }

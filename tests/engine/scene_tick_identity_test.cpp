@@ -138,6 +138,12 @@ void BlizzardScene(TKinetorama &scene) {
   bounce.SpeedStart = bounce.SpeedEnd = 5;
   Window(b, 1, 70);
   Window(b, 90, 150);
+  // A GIF of the list that bounces: collection checks its change once, either way.
+  TSprite &gif = Picture(scene, 5, 5, 0);
+  test::AttachGif(*gif.Frames()[0], 3, 2);
+  TMovingStep &gl = Step(gif, skBounce, 0, 0, kW - 5, kH - 5);
+  gl.Angle = 70;
+  gl.SpeedStart = gl.SpeedEnd = 3;
   // A sprite of the list on a scatter step: its second look settles its change.
   TSprite &big = Picture(scene, 20, 20, 0x00800080u);
   Step(big, skScatter, 0, 0, kW, kH).Duration = 4;
