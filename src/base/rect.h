@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace vis {
@@ -49,6 +50,20 @@ inline TRect Union(const TRect &a, const TRect &b) {
 inline bool LiesWithin(const TRect &a, const TRect &b) {
   return !a.IsEmpty() && a.Left >= b.Left && a.Top >= b.Top && a.Right <= b.Right &&
          a.Bottom <= b.Bottom;
+}
+
+// Width times height, wide enough for rectangles out to the ends of the 32-bit range.
+inline int64_t RectArea(const TRect &r) {
+  return (int64_t{r.Right} - r.Left) * (int64_t{r.Bottom} - r.Top);
+}
+
+// The parts of outer around inner (inner within outer): top, bottom, left, right, some
+// perhaps empty.
+inline std::array<TRect, 4> FrameAround(const TRect &outer, const TRect &inner) {
+  return {TRect{outer.Left, outer.Top, outer.Right, inner.Top},
+          TRect{outer.Left, inner.Bottom, outer.Right, outer.Bottom},
+          TRect{outer.Left, inner.Top, inner.Left, inner.Bottom},
+          TRect{inner.Right, inner.Top, outer.Right, inner.Bottom}};
 }
 
 inline TRect OffsetRect(TRect r, int32_t dx, int32_t dy) {

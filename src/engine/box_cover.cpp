@@ -7,12 +7,6 @@
 
 namespace vis {
 
-namespace {
-int64_t Area(const TRect &r) {
-  return (int64_t{r.Right} - r.Left) * (int64_t{r.Bottom} - r.Top);
-}
-} // namespace
-
 uint32_t TBoxCover::Find(uint32_t i) {
   while (parent_[i] != i) {
     parent_[i] = parent_[parent_[i]]; // halves the way for the next one
@@ -31,7 +25,7 @@ void TBoxCover::Join(uint32_t a, uint32_t b) {
   parent_[b] = a;
   box_[a] = Union(box_[a], box_[b]);
   const TRect &tb = taken_[b];
-  if (Area(tb) > Area(taken_[a]))
+  if (RectArea(tb) > RectArea(taken_[a]))
     taken_[a] = tb; // either part is held by the group now: the larger saves more
   if (!(box_[a] == taken_[a]))
     work_.push_back(a);
@@ -54,7 +48,6 @@ void TBoxCover::Take(uint32_t g, const TRect &r) {
 
 const std::vector<TRect> &TBoxCover::Cover(const std::vector<TRect> &rects, const TRect &area) {
   out_.clear();
-  rects_ = &rects;
   const size_t n = rects.size();
   parent_.resize(n);
   box_.resize(n);
@@ -93,17 +86,13 @@ const std::vector<TRect> &TBoxCover::Cover(const std::vector<TRect> &rects, cons
     work_.pop_back();
     if (Find(g) != g || box_[g] == taken_[g])
       continue;
-    const TRect box = box_[g], held = taken_[g];
-    const TRect parts[4] = {{box.Left, box.Top, box.Right, held.Top},
-                            {box.Left, held.Bottom, box.Right, box.Bottom},
-                            {box.Left, held.Top, held.Left, held.Bottom},
-                            {held.Right, held.Top, box.Right, held.Bottom}};
-    for (const TRect &part : parts)
+    const TRect box = box_[g];
+    for (const TRect &part : FrameAround(box, taken_[g]))
       if (!part.IsEmpty())
         Take(g, part);
     // Every cell of box is the group's now, whatever joined it meanwhile.
     const uint32_t now = Find(g);
-    if (Area(box) > Area(taken_[now]))
+    if (RectArea(box) > RectArea(taken_[now]))
       taken_[now] = box;
     if (!(box_[now] == taken_[now]))
       work_.push_back(now);

@@ -28,7 +28,6 @@ private:
   void Take(uint32_t g, const TRect &r);
 
   TCellGeometry cells_;
-  const std::vector<TRect> *rects_ = nullptr;
   std::vector<uint32_t> parent_; // per rectangle: union-find
   std::vector<TRect> box_;       // per group root: its box
   std::vector<TRect> taken_;     // per group root: a part of its box whose cells it holds

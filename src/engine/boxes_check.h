@@ -41,7 +41,7 @@ public:
   void TopLevel(TSprite &s, bool collected);
   // An effect sprite of the carrier last told.
   void Effect(const TSprite &e, bool collected) {
-    if (!e.Hidden && !(collected && !media_))
+    if (!e.Hidden && (!collected || media_))
       ShownEffect(e, collected);
   }
   // Once collection is over: whether boxes around the collected rectangles may be

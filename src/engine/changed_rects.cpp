@@ -3,7 +3,6 @@
 #include "engine/tick_interrupt.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <limits>
 
@@ -27,10 +26,6 @@ inline bool Overlap(const TRect &a, const TRect &b) {
   const bool across = std::max(a.Left, b.Left) < std::min(a.Right, b.Right);
   const bool down = std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
   return across & down;
-}
-
-int64_t Area(const TRect &r) {
-  return (int64_t{r.Right} - r.Left) * (int64_t{r.Bottom} - r.Top);
 }
 } // namespace
 
@@ -118,16 +113,6 @@ void TChangedRectsIndex::GrowBy(std::vector<TRect> &rects, const TRect &b) {
   }
 }
 
-namespace {
-// The parts of grown around held (held within grown): top, bottom, left, right.
-std::array<TRect, 4> Frame(const TRect &grown, const TRect &held) {
-  return {TRect{grown.Left, grown.Top, grown.Right, held.Top},
-          TRect{grown.Left, held.Bottom, grown.Right, grown.Bottom},
-          TRect{grown.Left, held.Top, held.Left, held.Bottom},
-          TRect{held.Right, held.Top, grown.Right, held.Bottom}};
-}
-} // namespace
-
 void TChangedRectsIndex::Settle(uint32_t item) {
   items_[item].Unsettled = false;
   settled_.Insert(item, items_[item].Rect);
@@ -152,7 +137,7 @@ void TChangedRectsIndex::MarkOverlapped(uint32_t by, const TRect &grown, const T
     return; // early in a tick's first sweep
   // Whatever overlapped held is marked already, so only the frame of grown around it
   // can hold rectangles to mark, and only settled ones need it.
-  for (const TRect &part : Frame(grown, held)) {
+  for (const TRect &part : FrameAround(grown, held)) {
     if (part.IsEmpty())
       continue;
     settled_.ForEachCandidate(part, [&](uint32_t item) {
@@ -190,7 +175,7 @@ void TChangedRectsIndex::Join(std::vector<TRect> &rects, size_t a, size_t first,
   // entries instead of leaving a copy behind each time.
   uint32_t kept = self;
   bool keptIndexed = indexed_;
-  if (Area(items_[other].Rect) > Area(items_[self].Rect)) {
+  if (RectArea(items_[other].Rect) > RectArea(items_[self].Rect)) {
     std::swap(kept, other);
     toItem_[a] = kept;
     toItem_[first] = other;

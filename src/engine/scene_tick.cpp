@@ -200,24 +200,24 @@ void TKinetorama::NextTick() {
   if (!PlainComposition)
     stretch.emplace(*this);
   TRectList rects;
-  TBoxesCheck whole(*this);
+  TBoxesCheck boxes(*this);
   for (auto &sprite : Sprites) {
     if (TickStopRequested())
       return cutShort();
     if (!sprite->CheckChanged(false) || sprite->Hidden) {
-      whole.TopLevel(*sprite, false);
+      boxes.TopLevel(*sprite, false);
       if (sprite->IsEffectCarrier())
         for (auto &e : CurrentEffects(*sprite))
-          whole.Effect(*e, false);
+          boxes.Effect(*e, false);
       continue;
     }
-    whole.TopLevel(*sprite, true);
+    boxes.TopLevel(*sprite, true);
     if (!sprite->IsEffectCarrier()) {
       CollectSprite(*sprite, rects);
     } else {
       for (auto &e : CurrentEffects(*sprite)) {
         const bool collect = e->CheckChanged(false) && !e->Hidden;
-        whole.Effect(*e, collect);
+        boxes.Effect(*e, collect);
         if (collect)
           CollectSprite(*e, rects);
       }
@@ -229,7 +229,7 @@ void TKinetorama::NextTick() {
   // not overlap (the plain loops merge a short list at less cost than the boxes take
   // in pixels).
   bool stable;
-  if (rects.size() > TChangedRectsIndex::kPlainUpTo && whole.BoxesWillDo()) {
+  if (rects.size() > TChangedRectsIndex::kPlainUpTo && boxes.BoxesWillDo()) {
     if (!Boxes)
       Boxes = std::make_unique<TBoxCover>();
     rects = Boxes->Cover(rects, TRect{0, 0, ScreenWidth, ScreenHeight});
@@ -284,7 +284,7 @@ void TKinetorama::NextTick() {
     out->EndTick();
   if (watch.Stopped())
     return cutShort();
-  whole.Finish(composer.Restructured(), composer.Skipped());
+  boxes.Finish(composer.Restructured(), composer.Skipped());
   ScreenValid = true;
 
   // 7. Counters.
